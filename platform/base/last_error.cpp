@@ -5,17 +5,17 @@
 namespace platform {
 namespace {
 
-constinit std::uint32_t lastError = 0;
+constinit ERRORID lastError = ERR_NONE;
 
 } // namespace
 
-bool Fail(std::uint32_t code) {
+bool Fail(ERRORID code) {
     lastError = code;
     return false;
 }
 
-std::uint32_t TakeLastError() {
-    return std::exchange(lastError, 0);
+ERRORID TakeLastError() {
+    return std::exchange(lastError, ERR_NONE);
 }
 
 } // namespace platform

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/types.h"
 
 namespace platform {
 
 /// Records why a call failed, for WinGetLastError. Gives false, so that a call can return it.
-bool Fail(std::uint32_t code);
+bool Fail(ERRORID code);
 
-/// The code of the last failure, or 0. Asking forgets it.
-std::uint32_t TakeLastError();
+/// The code of the last failure, or ERR_NONE. Asking forgets it.
+ERRORID TakeLastError();
 
 } // namespace platform
