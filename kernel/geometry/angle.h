@@ -1,13 +1,9 @@
 #pragma once
 
+#include "kernel/foundation/int_math.h"
 #include "kernel/foundation/wrapping.h"
 
-/// Angles are in tenths of a degree, counter-clockwise from the positive x axis.
-inline constexpr int mDEGREE = 10;
-inline constexpr int mEIGHTHTURN = 450;
-inline constexpr int mQUARTERTURN = 900;
-inline constexpr int mHALFTURN = 1800;
-inline constexpr int mFULLTURN = 3600;
+inline constexpr int mEIGHTHTURN = mQUARTERTURN / 2;
 
 /// Light comes from the upper left: it falls on what faces an angle between these two.
 inline constexpr int mLITFROM = 450;
