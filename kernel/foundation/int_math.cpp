@@ -10,22 +10,13 @@
 using detail::Gap;
 using detail::Product;
 using detail::RoundedQuotient;
+using detail::RoundedRoot;
 using detail::Saturated;
 
 namespace {
 
 constexpr int kPiScale = 10000;
 constexpr int kScaledPi = 31416;
-
-int RoundedRoot(std::uint64_t n) {
-    if (n == 0)
-        return 0;
-    // Newton's iteration descends to the floor of the root from any start above it.
-    std::uint64_t root = std::uint64_t{1} << ((std::bit_width(n) + 1) / 2);
-    for (std::uint64_t next = (root + n / root) / 2; next < root; next = (root + n / root) / 2)
-        root = next;
-    return Saturated(static_cast<std::int64_t>(n - root * root > root ? root + 1 : root));
-}
 
 /// The length of a vector of up to three components, none negative.
 int Length(std::initializer_list<std::int64_t> components) {
@@ -47,6 +38,16 @@ bool Between(std::int64_t v, std::int64_t end1, std::int64_t end2) {
 }
 
 } // namespace
+
+int detail::RoundedRoot(std::uint64_t n) {
+    if (n == 0)
+        return 0;
+    // Newton's iteration descends to the floor of the root from any start above it.
+    std::uint64_t root = std::uint64_t{1} << ((std::bit_width(n) + 1) / 2);
+    for (std::uint64_t next = (root + n / root) / 2; next < root; next = (root + n / root) / 2)
+        root = next;
+    return Saturated(static_cast<std::int64_t>(n - root * root > root ? root + 1 : root));
+}
 
 int mMulDiv(int a, int b, int c) {
     return RoundedQuotient<std::int64_t>(Product(a, b), c);

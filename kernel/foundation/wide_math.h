@@ -44,4 +44,7 @@ constexpr std::int64_t Gap(int a, int b) {
     return Magnitude(std::int64_t{a} - b);
 }
 
+/// The square root, rounded to nearest and saturated.
+int RoundedRoot(std::uint64_t n);
+
 } // namespace detail
