@@ -1,0 +1,21 @@
+#pragma once
+
+#include "kernel/geometry/line.h"
+#include "kernel/geometry/rect.h"
+
+/// The shape that joins the middles of a rectangle's sides.
+class mDiamond {
+public:
+    constexpr mDiamond() = default;
+    constexpr explicit mDiamond(const mRect& bnds) : bnds(bnds) {}
+    virtual ~mDiamond() = default;
+
+    /// The edges, running counter-clockwise. On a side of an even number of pixels the vertex is
+    /// two pixels wide.
+    mLine LowerLeftEdge() const;
+    mLine LowerRightEdge() const;
+    mLine UpperRightEdge() const;
+    mLine UpperLeftEdge() const;
+
+    mRect bnds;
+};
