@@ -16,7 +16,7 @@ public:
     constexpr Band(const mRect& bnds, int side, int close)
         : bnds(bnds), side(static_cast<std::int8_t>(side)),
           close(static_cast<std::uint8_t>(close)) {}
-    virtual ~Band() = default;
+    virtual ~Band() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     void Set(const mRect& bounds, int facing, int closed) { *this = Band(bounds, facing, closed); }
 

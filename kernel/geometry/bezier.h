@@ -17,7 +17,7 @@ public:
     constexpr mBezier() = default;
     /// Copies four control points.
     constexpr explicit mBezier(const mPoint* pts) : pts{pts[0], pts[1], pts[2], pts[3]} {}
-    virtual ~mBezier() = default;
+    constexpr virtual ~mBezier() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     void Set(const mPoint* points) { *this = mBezier(points); }
 

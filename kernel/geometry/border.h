@@ -9,7 +9,7 @@ public:
 
     constexpr mBorder() = default;
     constexpr mBorder(const mRect& bnds, int thk) : bnds(bnds), thk(thk) {}
-    virtual ~mBorder() = default;
+    constexpr virtual ~mBorder() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     void Set(const mRect& bounds, int thickness) { *this = mBorder(bounds, thickness); }
 

@@ -14,7 +14,7 @@ public:
     constexpr Circular() = default;
     constexpr Circular(const mPoint& org, int rad, int a1, int a2)
         : org(org), rad(rad), a1(a1), a2(a2) {}
-    virtual ~Circular() = default;
+    virtual ~Circular() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     void Set(const mPoint& center, int radius, int from, int to) {
         *this = Circular(center, radius, from, to);

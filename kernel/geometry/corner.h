@@ -19,7 +19,7 @@ public:
     Corner(const mPoint& p0, const mPoint& p1, const mPoint& p2) { Set(p0, p1, p2); }
     /// From the meeting point of two lines and the end of each that is nearer to it.
     Corner(const mLine& l1, const mLine& l2) { Set(l1, l2); }
-    virtual ~Corner() = default;
+    virtual ~Corner() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     void Set(const mPoint* points) { Set(points[0], points[1], points[2]); }
     void Set(const mPoint& p0, const mPoint& p1, const mPoint& p2) {

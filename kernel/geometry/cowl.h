@@ -7,7 +7,7 @@ class mCowl {
 public:
     constexpr mCowl() = default;
     constexpr mCowl(const mRect& obnds, const mRect& ibnds) : obnds(obnds), ibnds(ibnds) {}
-    virtual ~mCowl() = default;
+    constexpr virtual ~mCowl() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     void Set(const mRect& outer, const mRect& inner) { *this = mCowl(outer, inner); }
 

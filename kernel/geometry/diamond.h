@@ -8,7 +8,7 @@ class mDiamond {
 public:
     constexpr mDiamond() = default;
     constexpr explicit mDiamond(const mRect& bnds) : bnds(bnds) {}
-    virtual ~mDiamond() = default;
+    constexpr virtual ~mDiamond() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     /// The edges, running counter-clockwise. On a side of an even number of pixels the vertex is
     /// two pixels wide.

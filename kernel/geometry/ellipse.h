@@ -12,7 +12,7 @@ public:
     constexpr explicit mEllipse(const mRect& bnds) : bnds(bnds) {}
     /// The circle of radius r about c, 2r + 1 pixels across.
     constexpr mEllipse(const mPoint& c, int r) : bnds(c.Bounds().Inflated(r)) {}
-    virtual ~mEllipse() = default;
+    constexpr virtual ~mEllipse() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     /// The greater and the lesser of width and height.
     int MajorAxis() const { return std::max(bnds.Width(), bnds.Height()); }

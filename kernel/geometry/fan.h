@@ -11,7 +11,7 @@ public:
     constexpr mFan() = default;
     constexpr mFan(const mPoint& org, int r1, int r2, int a1, int a2)
         : org(org), r1(r1), r2(r2), a1(a1), a2(a2) {}
-    virtual ~mFan() = default;
+    constexpr virtual ~mFan() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     void Set(const mPoint& center, int radius1, int radius2, int from, int to) {
         *this = mFan(center, radius1, radius2, from, to);

@@ -10,7 +10,7 @@ public:
     constexpr mFence() = default;
     /// Normalises the gate and finds its side. The rectangle is kept as it is.
     mFence(const mRect& bnds, const mLine& gate);
-    virtual ~mFence() = default;
+    constexpr virtual ~mFence() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     void Set(const mRect& bounds, const mLine& opening) { *this = mFence(bounds, opening); }
 

@@ -12,7 +12,7 @@ public:
     constexpr mOblong(const mRect& bnds, int cnrrad)
         : bnds(bnds), cnrrad(cnrrad != 0 ? cnrrad : std::min(bnds.Width(), bnds.Height()) / 2 - 1) {
     }
-    virtual ~mOblong() = default;
+    constexpr virtual ~mOblong() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     void Set(const mRect& bounds, int radius) { *this = mOblong(bounds, radius); }
 

@@ -11,7 +11,7 @@ class mPoint {
 public:
     constexpr mPoint() = default;
     constexpr mPoint(int x, int y) : x(x), y(y) {}
-    // GCC 12 cannot run a defaulted virtual destructor in a constant expression.
+    // Not defaulted: GCC 12 rejects a defaulted virtual destructor in constants and constant lists.
     constexpr virtual ~mPoint() {} // NOLINT(modernize-use-equals-default)
 
     /// The shared mOriginPoint.

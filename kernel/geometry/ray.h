@@ -9,7 +9,7 @@ class mRay {
 public:
     constexpr mRay() = default;
     constexpr mRay(const mPoint& org, int a, int r1, int r2) : org(org), a(a), r1(r1), r2(r2) {}
-    virtual ~mRay() = default;
+    constexpr virtual ~mRay() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     void Set(const mPoint& origin, int angle, int from, int to) {
         *this = mRay(origin, angle, from, to);

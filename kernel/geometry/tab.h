@@ -10,7 +10,7 @@ public:
     constexpr mTab() = default;
     constexpr mTab(const mRect& bnds, int cnrrad, int side)
         : bnds(bnds), cnrrad(cnrrad), side(side) {}
-    virtual ~mTab() = default;
+    constexpr virtual ~mTab() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     void Set(const mRect& body, int radius, int facing) { *this = mTab(body, radius, facing); }
 

@@ -14,7 +14,7 @@ public:
         : centerln(centerln), halfthk(halfthk) {}
     constexpr ThickLine(const mPoint& p1, const mPoint& p2, int halfthk)
         : centerln(p1, p2), halfthk(halfthk) {}
-    virtual ~ThickLine() = default;
+    virtual ~ThickLine() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     void Set(const mLine& line, int half) { *this = ThickLine(line, half); }
     void Set(const mPoint& p1, const mPoint& p2, int half) { Set(mLine(p1, p2), half); }
