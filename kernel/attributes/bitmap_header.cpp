@@ -1,0 +1,77 @@
+#include "kernel/attributes/bitmap_header.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "kernel/attributes/bitmap_format.h"
+#include "kernel/attributes/color_array.h"
+#include "kernel/foundation/int_math.h"
+#include "kernel/foundation/wrapping.h"
+
+namespace {
+
+constexpr int kDefaultResolution = 3000;
+constexpr int kDeepestIndexed = std::countr_zero(unsigned{mBMPMAXCOLORS});
+
+int PerInch(int perMetre) {
+    constexpr int kMetres = 100;
+    constexpr int kInches = 3937;
+    return mMulDiv(perMetre, kMetres, kInches);
+}
+
+} // namespace
+
+mBitmapHeader::mBitmapHeader() {
+    fileHeader.type = mBMPTYPE;
+    infoHeader.length = sizeof infoHeader;
+    infoHeader.xResolution = infoHeader.yResolution = kDefaultResolution;
+}
+
+mBitmapHeader::mBitmapHeader(const mBitmapFormat& format, const mColorArray& colors)
+    : mBitmapHeader() {
+    infoHeader.width = format.width;
+    infoHeader.height = format.height;
+    infoHeader.planes = 1;
+    infoHeader.bitCount = format.bitsPerPixel;
+    infoHeader.imageSize = ImageSize();
+    if (format.bitsPerPixel >= 0 && format.bitsPerPixel <= kDeepestIndexed)
+        paletteCount = 1 << format.bitsPerPixel;
+    for (int i = 0; i < std::min(paletteCount, colors.count); ++i)
+        palette[i] = colors.items[i].Rgb();
+    PlacePixels();
+}
+
+void mBitmapHeader::Set(const mBitmapFormat& format, const mColorArray& colors) {
+    *this = mBitmapHeader(format, colors);
+}
+
+int mBitmapHeader::BitsPerPixel() const {
+    return mWrapMul(Planes(), BitCount());
+}
+
+int mBitmapHeader::RowBytes() const {
+    constexpr std::uint32_t kWordBits = 32;
+    const std::uint32_t bits = mWrapMul(BitsPerPixel(), Width());
+    return static_cast<int>((bits + kWordBits - 1) / kWordBits * sizeof(std::uint32_t));
+}
+
+int mBitmapHeader::ImageSize() const {
+    return infoHeader.imageSize != 0 ? mWrap(infoHeader.imageSize) : mWrapMul(RowBytes(), Height());
+}
+
+int mBitmapHeader::XResolutionPerInch() const {
+    return PerInch(XResolution());
+}
+
+int mBitmapHeader::YResolutionPerInch() const {
+    return PerInch(YResolution());
+}
+
+std::uint32_t mBitmapHeader::HeldBytes() const {
+    return sizeof fileHeader + sizeof infoHeader + paletteCount * sizeof *palette;
+}
+
+void mBitmapHeader::PlacePixels() {
+    fileHeader.bitsOffset = HeldBytes();
+    fileHeader.fileSize = fileHeader.bitsOffset + ImageSize();
+}
