@@ -7,7 +7,7 @@
 #include "kernel/geometry/rect.h"
 
 /// A cubic Bezier curve, which runs from its first control point (t = 0) to its last (t = 1).
-class mBezier {
+class mBezier { // NOLINT(bugprone-reserved-identifier): the compiler's own loop over pts
 public:
     static constexpr int kPointCount = 4;
 

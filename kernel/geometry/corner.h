@@ -11,7 +11,7 @@ namespace detail {
 /// What fillets and rounds share: two legs that meet in a corner, and the arc that Shape derives
 /// from them.
 template <class Shape>
-class Corner {
+class Corner { // NOLINT(bugprone-reserved-identifier): the compiler's own loop over pts
 public:
     constexpr Corner() = default;
     /// From three points: the end of the first leg, the corner, the end of the second leg.

@@ -52,7 +52,8 @@ Values ExtremeValues(std::mt19937& random) {
 /// Keeps the compiler from dropping a computation, and the sanitizers' checks with it.
 template <class... Results>
 void Keep(const Results&... results) {
-    ([&] { asm volatile("" : : "r"(&results) : "memory"); }(), ...);
+    const void* const addresses[] = {&results...};
+    asm volatile("" : : "r"(addresses) : "memory");
 }
 
 void RunRects(const Values& v) {
