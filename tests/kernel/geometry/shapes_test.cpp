@@ -1,4 +1,6 @@
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "kernel/geometry/rhomb.h"
 #include "kernel/geometry/tab.h"
 #include "kernel/geometry/triangle.h"
+#include "tests/support/failing_allocator.h"
 #include "tests/support/printers.h"
 
 namespace {
@@ -118,6 +121,49 @@ TEST(Rhomb, IsWidestAtItsMiddle) {
 TEST(Triangle, KeepsItsApexAtTheSecondEnd) {
     EXPECT_EQ(VerticesOf(mTriangle(mLine(0, 100, 0, 0), 10)),
               (Points{{-10, 100}, {10, 100}, {0, 0}, {-10, 100}}));
+}
+
+/// Fails the allocation of each way to come by an array of points.
+template <class Shape>
+void ExpectEmptyWithoutMemory() {
+    using Made = std::optional<Shape>;
+    const auto source = Through<Shape>({{1, 2}, {3, 4}, {1, 2}});
+    const std::function<void(Made&)> ways[] = {
+        [&](Made& made) { made.emplace(source.npts); },
+        [&](Made& made) { made.emplace(source.pts, source.npts); },
+        [&](Made& made) { made.emplace(source); },
+        [&](Made& made) { *made = source; },
+    };
+    for (const auto& make : ways) {
+        FailEachAllocation([&](AllocationFailure& failure) {
+            Made made(Shape(7));
+            const bool failed = failure.During([&] { make(made); });
+            EXPECT_EQ(made->pts == nullptr, failed);
+            EXPECT_EQ(made->npts, failed ? 0 : source.npts);
+            *made += mPoint(1, 1);
+            EXPECT_EQ(made->Bounds() == mEmptyRect, failed);
+        });
+    }
+}
+
+TEST(ShapeAllocation, FailureLeavesAnEmptyPolygonOrPolyline) {
+    ExpectEmptyWithoutMemory<mPolygon>();
+    ExpectEmptyWithoutMemory<mPolyline>();
+}
+
+template <class Shape>
+void ExpectNoVerticesWithoutMemory() {
+    FailEachAllocation([](AllocationFailure& failure) {
+        Points vertices;
+        const bool failed = failure.During([&] { vertices = VerticesOf(Shape()); });
+        EXPECT_EQ(vertices.empty(), failed);
+    });
+}
+
+TEST(ShapeAllocation, FailureGivesNoVertices) {
+    ExpectNoVerticesWithoutMemory<mBar>();
+    ExpectNoVerticesWithoutMemory<mRhomb>();
+    ExpectNoVerticesWithoutMemory<mTriangle>();
 }
 
 TEST(Base, KeepsTheLowByteOfItsCodes) {
