@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kIconCount = 60;
+constexpr int kMosaicJoint = 0x16304C;
 constexpr const char* kStrips[] = {"bin/SYS32.BMP", "bin/SYS16.BMP"};
 
 /// A file that the build drew. y grows upward.
@@ -105,7 +106,7 @@ TEST(Artwork, StoresPaddedRowsFromTheBottomUp) {
     const mColor brick = sheet.Colour(10, sheet.header.Height() - 5);
     EXPECT_GT(brick.red, 2 * brick.blue);
     for (int x = 0; x < sheet.header.Width(); ++x)
-        ASSERT_LT(Contrast(sheet.Colour(x, 0), mColor(0x16304C)), 40) << x;
+        ASSERT_LT(Contrast(sheet.Colour(x, 0), mColor(kMosaicJoint)), 40) << x;
 }
 
 TEST(Artwork, TilesWithoutASeam) {
@@ -138,6 +139,17 @@ TEST(Artwork, TilesWithoutASeam) {
             return step;
         });
     }
+}
+
+TEST(Artwork, EndsTheMosaicStripOnWholeTiles) {
+    // A tile cut short makes no steeper step than a joint does, so it passes for seamless.
+    const Picture strip("artwork/tiledemo_cowl.bmp");
+    const int width = strip.header.Width();
+    for (int y = 0; y < strip.header.Height(); ++y)
+        for (const int x : {width / 2 - 1, width - 1})
+            ASSERT_LT(Contrast(strip.Colour(x, y), mColor(kMosaicJoint)), 40) << x << ", " << y;
+    for (int x = 0; x < width; ++x)
+        ASSERT_LT(Contrast(strip.Colour(x, 0), mColor(kMosaicJoint)), 40) << x;
 }
 
 TEST(IconStrips, AreMarkedAndShowTheBackgroundRoundEveryIcon) {
