@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "platform/gpi/figure.h"
 #include "platform/gpi/objects.h"
+#include "platform/gpi/text_attributes.h"
 #include "platform/gpi/viewport.h"
 #include "platform/raster/area.h"
 #include "platform/raster/target.h"
@@ -45,6 +45,7 @@ public:
     Pattern pattern = kSolidPattern;
     Point arcRadii{1, 1};
     Figure figure;
+    TextAttributes text;
 
     bool inArea = false;
     Area area;

@@ -35,14 +35,6 @@ Interval Solve(double slope, double low, double high) {
     return {std::min(low / slope, high / slope), std::max(low / slope, high / slope)};
 }
 
-Coord Floor(double value) {
-    return static_cast<Coord>(std::floor(value));
-}
-
-Coord Ceiling(double value) {
-    return static_cast<Coord>(std::ceil(value));
-}
-
 } // namespace
 
 Capsule::Capsule(Place from, Place to, int width, double phase)

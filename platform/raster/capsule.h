@@ -5,16 +5,6 @@
 
 namespace platform {
 
-/// A point that need not be the centre of a pixel.
-struct Place {
-    double x = 0;
-    double y = 0;
-};
-
-constexpr Place PlaceOf(Point point) {
-    return {static_cast<double>(point.x), static_cast<double>(point.y)};
-}
-
 /// The pixels that a round pen covers on its way along a straight line.
 ///
 /// A pen of even width is held half a pixel down and to the left. Its edges then fall between

@@ -4,6 +4,7 @@
 // 32-bit radius, or the distance between any two points, needs no care.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/raster/box.h"
@@ -19,6 +20,33 @@ struct Point {
     friend constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr bool operator==(const Point&, const Point&) = default;
 };
+
+/// A point that need not be the centre of a pixel.
+struct Place {
+    double x = 0;
+    double y = 0;
+
+    friend constexpr Place operator+(Place a, Place b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Place operator*(Place a, double b) { return {a.x * b, a.y * b}; }
+    friend constexpr bool operator==(const Place&, const Place&) = default;
+};
+
+constexpr Place PlaceOf(Point point) {
+    return {static_cast<double>(point.x), static_cast<double>(point.y)};
+}
+
+inline Coord Floor(double value) {
+    return static_cast<Coord>(std::floor(value));
+}
+
+inline Coord Ceiling(double value) {
+    return static_cast<Coord>(std::ceil(value));
+}
+
+/// The nearest pixel.
+inline Point Rounded(Place place) {
+    return {Floor(place.x + 0.5), Floor(place.y + 0.5)};
+}
 
 struct Segment {
     Point from;

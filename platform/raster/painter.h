@@ -24,6 +24,14 @@ public:
     const Box& Clip() const { return clip_; }
     const Dye& Foreground() const { return ink_.fore; }
 
+    /// The painter of a part of the clip box.
+    Painter Narrowed(const Box& part) const {
+        Painter painter = *this;
+        painter.corner_ = At(part.left, part.bottom);
+        painter.clip_ = part;
+        return painter;
+    }
+
     /// For these two the pixel lies in the clip box. A plot takes no notice of the pattern.
     Pixel* At(Coord x, Coord y) const {
         return corner_ + ((x - clip_.left) - (y - clip_.bottom) * stride_);

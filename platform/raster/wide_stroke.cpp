@@ -65,9 +65,7 @@ struct Flattener {
     }
 
     bool CanShow(Place a, Place b) const {
-        const Extent extent = Between(Point{std::lround(a.x), std::lround(a.y)},
-                                      Point{std::lround(b.x), std::lround(b.y)});
-        return !extent.Grown(stroke.width / 2 + 2).Within(clip).IsEmpty();
+        return !Between(Rounded(a), Rounded(b)).Grown(stroke.width / 2 + 2).Within(clip).IsEmpty();
     }
 
     void Add(const Vertex& from, const Vertex& to) const {

@@ -4,7 +4,7 @@
 
 #include "platform/types.h"
 
-/// The code page of the default font, and of logical fonts that name none: 850 at first; 437, 1004
+/// The code page of the default font, and of logical fonts that name none: 850 at first; 437
 /// and 1252 exist too. The query gives 0 when it fails.
 ULONG GpiQueryCp(HPS hps);
 BOOL GpiSetCp(HPS hps, ULONG codePage);
