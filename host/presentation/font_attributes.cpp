@@ -1,0 +1,143 @@
+#include <iterator>
+#include <utility>
+
+#include "host/presentation/device_space.h"
+#include "host/presentation/font_manager.h"
+#include "host/presentation/font_state.h"
+#include "host/presentation/ps_state.h"
+#include "kernel/foundation/int_math.h"
+
+using namespace detail;
+
+constinit mFontSpec detail::currentText;
+constinit mFontSpec detail::defaultText;
+
+namespace {
+
+constexpr LONG kHostDirections[] = {CHDIRN_LEFTRIGHT, CHDIRN_BOTTOMTOP, CHDIRN_RIGHTLEFT,
+                                    CHDIRN_TOPBOTTOM};
+
+// The GPI takes an angle as a vector.
+constexpr int kGradientLength = 100;
+
+bool IsOutlineCurrent() {
+    return currentText.font && currentText.font->attrs.kind == mFONTOUTLINE;
+}
+
+int ScaledMetric(int mFontMetrics::*metric) {
+    if (!currentText.font)
+        return 0;
+    const mFontMetrics& metrics = currentText.font->metrics;
+    if (!IsOutlineCurrent())
+        return metrics.*metric;
+    return mMulDiv(currentText.charBox.h, metrics.*metric, metrics.maxBaselineExt);
+}
+
+mFontSpec SpecOf(const mFontSpec& text) {
+    return {text.font, text.charBox, text.direction, text.angle, text.charExtra};
+}
+
+} // namespace
+
+void detail::ApplyCharBox(const mSize& box) {
+    currentText.charBox = box;
+    const SIZEF fixedBox{mToFixed(box.w), mToFixed(box.h)};
+    GpiSetCharBox(mPsState.hps, &fixedBox);
+}
+
+mFontDesc* mFntCurrent() {
+    return currentText.font;
+}
+
+mSize mFntCharBox() {
+    return currentText.charBox;
+}
+
+mSize mFntDefaultCharBox() {
+    return defaultText.charBox;
+}
+
+int mFntCharWidth() {
+    return currentText.charBox.w;
+}
+
+int mFntCharHeight() {
+    return currentText.charBox.h;
+}
+
+mSize mFntSetCharBox(const mSize& box) {
+    const mSize previous = currentText.charBox;
+    if (IsOutlineCurrent())
+        ApplyCharBox(
+            {box.w ? box.w : defaultText.charBox.w, box.h ? box.h : defaultText.charBox.h});
+    return previous;
+}
+
+int mFntCharExtra() {
+    return currentText.charExtra;
+}
+
+int mFntSetCharExtra(int extra) {
+    GpiSetCharExtra(mPsState.hps, mToFixed(extra));
+    GpiSetCharBreakExtra(mPsState.hps, mToFixed(extra));
+    return std::exchange(currentText.charExtra, extra);
+}
+
+int mFntDirection() {
+    return currentText.direction;
+}
+
+int mFntSetDirection(int direction) {
+    if (direction < 0 || direction >= std::ssize(kHostDirections))
+        return currentText.direction;
+    GpiSetCharDirection(mPsState.hps, kHostDirections[direction]);
+    return std::exchange(currentText.direction, direction);
+}
+
+int mFntCharAngle() {
+    return currentText.angle;
+}
+
+int mFntSetCharAngle(int angle) {
+    const mVector baseline = angle == 0 ? mVector() : mPolarVector(kGradientLength, angle);
+    const GRADIENTL gradient{baseline.x, baseline.y};
+    GpiSetCharAngle(mPsState.hps, &gradient);
+    return std::exchange(currentText.angle, angle);
+}
+
+mVector mFntBaselineVector(int length) {
+    return currentText.BaselineVector(length);
+}
+
+int mFntMaxAscender() {
+    return ScaledMetric(&mFontMetrics::maxAscender);
+}
+
+int mFntMaxDescender() {
+    return ScaledMetric(&mFontMetrics::maxDescender);
+}
+
+int mFntXHeight() {
+    return ScaledMetric(&mFontMetrics::xHeight);
+}
+
+int mFntAscent() {
+    return ScaledMetric(&mFontMetrics::ascent);
+}
+
+mFontSpec mFntDefaultSpec() {
+    return SpecOf(defaultText);
+}
+
+mFontSpec mFntCurrentSpec() {
+    return SpecOf(currentText);
+}
+
+mFontSpec mFntApplySpec(const mFontSpec& spec) {
+    mFontSpec saved = mFntCurrentSpec();
+    mFntSelect(spec.font, spec.charBox);
+    mFntSetDirection(spec.direction);
+    mFntSetCharAngle(spec.angle);
+    mFntSetCharExtra(spec.charExtra);
+    return saved;
+}
