@@ -45,7 +45,7 @@ protected:
 
     /// Makes the hidden host window, which sends the create message, and joins the owner.
     void CreateControl(mWindow* ownerWindow, const mWindowDesc& desc, mMsgHandler* handler);
-    /// Undoes that. For the destructor of the class whose handler the window has, so that the
-    /// handlers still find that class's members when they get mWMGDESWIN.
+    /// Undoes that, once. The most derived destructor calls it first, so that the handlers still
+    /// find the whole object when they get mWMGDESWIN.
     void DestroyControl();
 };

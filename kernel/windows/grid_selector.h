@@ -9,6 +9,7 @@ public:
     mGridSelector();
     mGridSelector(mWindow* ownerWindow, const mWindowDesc& desc, mMsgHandler* handler,
                   mTextTable& table);
+    ~mGridSelector() override;
 
     void DrawItem(int cell) override;
     /// Fills and frames every cell, whatever mCTLNOFILL and mCTLNOOUTLINE say.

@@ -8,6 +8,7 @@ class mShapeControl : public mControl {
 public:
     mShapeControl();
     mShapeControl(mWindow* ownerWindow, const mWindowDesc& desc, mMsgHandler* handler);
+    ~mShapeControl() override;
 
     mRect GetInnerRect() const override;
     void Paint() override;
