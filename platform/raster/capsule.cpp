@@ -14,6 +14,18 @@ struct Interval {
     double left = kInfinity;
     double right = -kInfinity;
 
+    Interval Shifted(double by) const { return {left + by, right + by}; }
+
+    Interval Meet(const Interval& other) const {
+        return {std::max(left, other.left), std::min(right, other.right)};
+    }
+
+    Span PixelsIn(Span columns) const {
+        const Interval part =
+            Meet({static_cast<double>(columns.first), static_cast<double>(columns.last)});
+        return part.left <= part.right ? Span{Ceiling(part.left), Floor(part.right)} : Span{};
+    }
+
     void Include(const Interval& other) {
         if (other.left <= other.right)
             *this = {std::min(left, other.left), std::max(right, other.right)};
@@ -58,30 +70,33 @@ Span Capsule::Run(Coord y, Span columns) const {
         Solve(direction_.y, up * direction_.x - radius_, up * direction_.x + radius_);
 
     Interval run;
-    run.Include(
-        {low_.x + std::max(along.left, across.left), low_.x + std::min(along.right, across.right)});
+    run.Include(along.Meet(across).Shifted(low_.x));
     run.Include(DiscAt(low_, radius_, row));
     run.Include(DiscAt(high_, radius_, row));
-    run = {std::max(run.left, static_cast<double>(columns.first)),
-           std::min(run.right, static_cast<double>(columns.last))};
-    return run.left <= run.right ? Span{Ceiling(run.left), Floor(run.right)} : Span{};
+    return run.PixelsIn(columns);
 }
 
 void Capsule::AddDashes(RowRuns& runs, Coord y, Span columns, Dashes dashes) const {
     const Span run = Run(y, columns);
     if (dashes.IsSolid())
         return runs.Add(run);
-    Coord dashStart = run.first;
-    for (Coord x = run.first; x <= run.last; ++x) {
-        const Place pixel = PlaceOf({x, y});
-        const double along = (pixel.x - low_.x) * direction_.x + (pixel.y - low_.y) * direction_.y;
-        const double distance = phase_ + radius_ + (reversed_ ? length_ - along : along);
-        if (!dashes.Shows(Floor(distance / (2 * radius_)))) {
-            runs.Add({dashStart, x - 1});
-            dashStart = x + 1;
-        }
+    if (run.IsEmpty())
+        return;
+
+    // Along a row the count of dash units is slope * (x - low_.x) + base.
+    const double perPixel = (reversed_ ? -1 : 1) / (2 * radius_);
+    const double slope = direction_.x * perPixel;
+    const double base = (static_cast<double>(y) - low_.y) * direction_.y * perPixel +
+                        (phase_ + radius_ + (reversed_ ? length_ : 0)) / (2 * radius_);
+    const auto unitAt = [&](Coord x) {
+        return Floor(slope * (static_cast<double>(x) - low_.x) + base);
+    };
+    const Span units = Between(unitAt(run.first), unitAt(run.last)).Grown(1);
+    for (Coord unit = units.first; unit <= units.last; ++unit) {
+        const auto start = static_cast<double>(unit);
+        if (dashes.Shows(unit))
+            runs.Add(Solve(slope, start - base, start + 1 - base).Shifted(low_.x).PixelsIn(run));
     }
-    runs.Add({dashStart, run.last});
 }
 
 } // namespace platform

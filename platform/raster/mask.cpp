@@ -23,7 +23,7 @@ Channels Weights(const std::uint8_t* coverage) {
     return weights + (weights >> 7);
 }
 
-void BlendQuad(Pixel* pixels, const std::uint8_t* coverage, Channels color) {
+inline void BlendQuad(Pixel* pixels, const std::uint8_t* coverage, Channels color) {
     const Channels weights = Weights(coverage);
     const Channels rest = 256 - weights;
     const auto under = std::bit_cast<Channels>(LoadQuad(pixels));
@@ -32,7 +32,20 @@ void BlendQuad(Pixel* pixels, const std::uint8_t* coverage, Channels color) {
     StoreQuad(pixels, std::bit_cast<Quad>(redBlue >> 8 | (green & 0xFF00)));
 }
 
-/// The same for fewer than four pixels.
+/// Blends eight pixels. Most of a large glyph is wholly clear or wholly covered.
+void BlendTwoQuads(Pixel* pixels, const std::uint8_t* coverage, Channels color) {
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, coverage, sizeof packed);
+    if (packed == ~std::uint64_t{0}) {
+        StoreQuad(pixels, std::bit_cast<Quad>(color));
+        StoreQuad(pixels + kQuadSize, std::bit_cast<Quad>(color));
+    } else if (packed != 0) {
+        BlendQuad(pixels, coverage, color);
+        BlendQuad(pixels + kQuadSize, coverage + kQuadSize, color);
+    }
+}
+
+/// Blends fewer than four pixels.
 void BlendRest(Pixel* pixels, const std::uint8_t* coverage, int count, Channels color) {
     Pixel wholePixels[kQuadSize] = {};
     std::uint8_t wholeCoverage[kQuadSize] = {};
@@ -67,6 +80,8 @@ void DrawMask(const Painter& painter, const Mask& mask) {
     const auto color = std::bit_cast<Channels>(Quad{} + dye.flip);
     ForEachRow(painter, mask, [=](Pixel* pixels, const std::uint8_t* coverage) {
         int x = 0;
+        for (; x + 2 * kQuadSize <= width; x += 2 * kQuadSize)
+            BlendTwoQuads(pixels + x, coverage + x, color);
         for (; x + kQuadSize <= width; x += kQuadSize)
             BlendQuad(pixels + x, coverage + x, color);
         if (x < width)

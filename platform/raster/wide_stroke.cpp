@@ -15,12 +15,17 @@ Capsule CapsuleOf(const Segment& line, const Stroke& stroke) {
     return {PlaceOf(line.from), PlaceOf(line.to), stroke.width, stroke.phase};
 }
 
+/// The capsules are sorted by their lowest row.
 void PaintCapsules(const Painter& painter, std::span<const Capsule> capsules,
                    const Stroke& stroke) {
     auto& runs = Lasting<RowRuns>();
     const Span columns = Columns(painter.Clip());
     for (Coord y = painter.Clip().bottom; y < painter.Clip().top; ++y) {
+        while (!capsules.empty() && capsules.front().Rows().last < y)
+            capsules = capsules.subspan(1);
         for (const Capsule& capsule : capsules) {
+            if (capsule.Rows().first > y)
+                break;
             if (capsule.Rows().Contains(y))
                 capsule.AddDashes(runs, y, columns, stroke.dashes);
         }
@@ -116,6 +121,8 @@ void DrawWideArc(const Painter& painter, const Arc& arc, const Stroke& stroke) {
         flattener.Add(flattener.VertexAt(piece.fromAngle), flattener.VertexAt(piece.toAngle));
         phase += LengthTo(piece, piece.toAngle);
     }
+    std::sort(chords.begin(), chords.end(),
+              [](const Capsule& a, const Capsule& b) { return a.Rows().first < b.Rows().first; });
     PaintCapsules(painter, chords, stroke);
 }
 
