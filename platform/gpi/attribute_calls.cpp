@@ -33,7 +33,7 @@ constexpr Coded<Mix> kMixes[] = {
 static_assert(FM_OVERPAINT == BM_OVERPAINT && FM_XOR == BM_XOR && FM_OR == BM_OR &&
               FM_AND == BM_AND);
 
-consteval Dashes DashesOf(std::string_view picture) {
+constexpr Dashes DashesOf(std::string_view picture) {
     Dashes dashes{0};
     for (int i = 0; i < Dashes::kPeriod; ++i)
         dashes.bits |= (picture[i] == '#') << i;
@@ -55,7 +55,7 @@ constexpr Coded<Dashes> kLineTypes[] = {
 // clang-format on
 
 /// The pattern whose foreground shows where the rule holds.
-consteval Pattern Where(bool (*rule)(int x, int y)) {
+constexpr Pattern Where(bool (*rule)(int x, int y)) {
     Pattern pattern = 0;
     for (int bit = 0; bit < kPatternSize * kPatternSize; ++bit)
         pattern |= Pattern{rule(bit % kPatternSize, bit / kPatternSize)} << bit;

@@ -70,7 +70,9 @@ inline auto& Spaces() {
 /// The space for a call whose other arguments are `valid`, or null and an error code.
 inline Space* FindSpace(HPS hps, bool valid = true) {
     Space* space = Spaces().Find(hps);
-    return space && (valid || Fail(ERR_BAD_ARGUMENT)) ? space : nullptr;
+    if (space && !valid)
+        Fail(ERR_BAD_ARGUMENT);
+    return valid ? space : nullptr;
 }
 
 /// The same for a call that cannot be part of an area.
