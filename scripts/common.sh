@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # Every Debian package that the project uses, by what it is needed for.
 declare -A packages=(
     [build]="g++ cmake ninja-build pkg-config fonts-liberation libfontconfig-dev libfreetype-dev
-             libpixman-1-dev libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-shm0-dev
+             libpixman-1-dev libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
              libxcb-xkb-dev libxkbcommon-x11-dev"
     [display]="xvfb openbox xdotool"
     [screenshot]="x11-apps netpbm"

@@ -25,7 +25,7 @@ constexpr USHORT HighHalf(MPARAM param) {
 /// Sent to a new window before the call that makes it returns.
 inline constexpr ULONG WM_CREATE = 0x0001;
 
-/// Sent to a window, then to its descendants, while all of them still exist.
+/// Sent to a window while its descendants still exist, and then to them.
 inline constexpr ULONG WM_DESTROY = 0x0002;
 
 /// mp1: whether the window is now shown. A frame passes it on to its client.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "platform/display/display.h"
+
+namespace platform {
+
+/// Sleeps until one of the files is readable, the time is up or a signal arrives, and tells
+/// whether it was the first.
+bool AwaitReadable(std::span<const int> files, std::optional<Milliseconds> timeout);
+
+} // namespace platform
