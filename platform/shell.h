@@ -27,7 +27,8 @@ struct SWCNTRL {
 /// A window has at most one entry, which a new one replaces and which ends with the window.
 HSWITCH WinAddSwitchEntry(const SWCNTRL* entry);
 
-/// The window's entry; null, and no error, if it has none. `process` is not read.
+/// The entry of the window or of a client's frame; null, and no error, if there is none. `process`
+/// is not read.
 HSWITCH WinQuerySwitchHandle(HWND hwnd, PID process);
 
 /// Unlike the other calls, gives 0 for success; otherwise the error code.

@@ -48,6 +48,7 @@ enum ERRORID : ULONG {
     ERR_BAD_STATE = 0x1003, ///< the call is not allowed now, such as ending an area never begun
     ERR_NO_MEMORY = 0x1004,
     ERR_NOT_FOUND = 0x1005,
+    ERR_CANNOT_RUN = 0x1006, ///< the program is there, but the system will not run it
     ERR_NO_DISPLAY = 0x2001,
     ERR_UNSUPPORTED_DISPLAY = 0x2002,
     ERR_DISPLAY_LOST = 0x2003,

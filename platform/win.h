@@ -113,8 +113,8 @@ BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 /// Calls the window's procedure at once.
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
-/// WM_CLOSE posts WM_QUIT, a button press activates the window's frame, and WM_CHAR goes on to a
-/// control's owner. A window that has just been destroyed is no error here.
+/// WM_CLOSE posts WM_QUIT, and WM_CHAR goes on to a control's owner. A window that has just been
+/// destroyed is no error here.
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 /// The time and the pointer's place on the desktop, as of the message last read.
@@ -162,8 +162,8 @@ BOOL WinSetOwner(HWND hwnd, HWND owner);
 BOOL WinSetParent(HWND hwnd, HWND parent, BOOL redraw);
 
 /// Does what the SWP_ flags ask and reads only the arguments that they need. Positions are held to
-/// 16 signed bits and sizes to 0..32767. `behind` is HWND_TOP, HWND_BOTTOM, a sibling or a window
-/// within a sibling.
+/// 16 signed bits, and sizes to 0..32767 or on the desktop to what the display can show. `behind`
+/// is HWND_TOP, HWND_BOTTOM, a sibling or a window within a sibling.
 BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, ULONG flags);
 BOOL WinQueryWindowPos(HWND hwnd, SWP* position);
 
@@ -180,7 +180,7 @@ LONG WinQueryWindowTextLength(HWND hwnd);
 /// Copies as much as fits with a terminator, and gives the number of characters copied.
 LONG WinQueryWindowText(HWND hwnd, LONG size, char* buffer);
 
-// Input. `desktop` is always HWND_DESKTOP.
+// Input. A button press activates the frame that it falls in. `desktop` is always HWND_DESKTOP.
 
 /// Gives the keys to the window, or to a frame's client, and activates the frames around it.
 /// There are no flags.

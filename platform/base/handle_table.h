@@ -19,8 +19,11 @@ enum class HandleKind : LHANDLE {
     Space,
     Device,
     Bitmap,
-    Region
+    Region,
+    ListEntry
 };
+
+inline constexpr int kHandleKindShift = 28;
 
 /// Owns the objects of one kind and hands out checked handles for them.
 ///
@@ -77,7 +80,6 @@ public:
 private:
     static constexpr LHANDLE kSlotMask = 0x0000FFFF;
     static constexpr LHANDLE kGenerationMask = 0x0FFF0000;
-    static constexpr int kKindShift = 28;
 
     struct Slot {
         LHANDLE handle;
@@ -88,7 +90,7 @@ private:
         const auto index = static_cast<LHANDLE>(slots_.size());
         if (index > kSlotMask)
             return Recycle();
-        slots_.push_back({static_cast<LHANDLE>(kKind) << kKindShift | index, nullptr});
+        slots_.push_back({static_cast<LHANDLE>(kKind) << kHandleKindShift | index, nullptr});
         free_.push_back(index);
         return true;
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+// Frames: their measures, their looks and their procedure.
+
+#include "platform/display/display.h"
+#include "platform/win/window.h"
+
+namespace platform {
+
+/// What the border and the title bar leave of a frame, in its own coordinates; all of any other
+/// window.
+Box Inside(const Window& window);
+
+/// The place that the window needs for its inside to cover `area`.
+Box PlaceAround(const Window& window, const Box& area);
+
+Decorations DecorationsOf(const Window& window);
+
+MRESULT FrameProcedure(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+} // namespace platform
