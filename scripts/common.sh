@@ -8,6 +8,7 @@ declare -A packages=(
     [build]="g++ cmake ninja-build pkg-config fonts-liberation libfontconfig-dev libfreetype-dev
              libpixman-1-dev libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
              libxcb-xkb-dev libxkbcommon-x11-dev"
+    [probe]="xdotool"
     [display]="xvfb openbox xdotool"
     [screenshot]="x11-apps netpbm"
     [test]="libgtest-dev libgmock-dev"
