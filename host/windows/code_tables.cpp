@@ -12,8 +12,8 @@ namespace {
 
 struct Row {
     const char* pmName;
-    int pmCode;
     const char* name;
+    int pmCode;
     int code;
 };
 
@@ -67,8 +67,8 @@ private:
     std::unique_ptr<mCodeHash> index_;
 };
 
-#define MESSAGE_ROW(name, messageClass, ordinal, pmName) {#pmName, pmName, #name, name},
-#define KEY_ROW(name, code, pmName) {#pmName, pmName, #name, name},
+#define MESSAGE_ROW(name, messageClass, ordinal, pmName) {#pmName, #name, pmName, name},
+#define KEY_ROW(name, code, pmName) {#pmName, #name, pmName, name},
 constexpr Row kMessageRows[] = {TESSEL_MESSAGE_CODES(MESSAGE_ROW)};
 constexpr Row kKeyRows[] = {TESSEL_KEY_CODES(KEY_ROW)};
 #undef MESSAGE_ROW

@@ -19,6 +19,9 @@ constinit int mWinHostOptions = 0;
 // erase message.
 constinit bool mEraseNeeded = false;
 
+// Anyone can post WM_DESTROY. It means the end of a window only while this is not 0.
+constinit int destructionsUnderWay = 0;
+
 /// One message on its way to one window.
 class Delivery {
 public:
@@ -118,9 +121,12 @@ MRESULT Receive(Outcome (*deliver)(mWindow&, Delivery&), HWND hwnd, ULONG msg, M
     if (window == nullptr)
         return WinDefWindowProc(hwnd, msg, mp1, mp2);
 
+    const bool ending = msg == WM_DESTROY && destructionsUnderWay > 0;
+    if (ending)
+        WinSetWindowPtr(hwnd, mOBJECTWORD, nullptr);
     Delivery delivery(*window, {mWinCodeFromPm(static_cast<int>(msg)), mp1, mp2});
     const Outcome outcome = deliver(*window, delivery);
-    if (msg == WM_DESTROY && delivery.WindowLives())
+    if (ending && delivery.WindowLives())
         ForgetPmWindow(*window);
     return outcome == Outcome::Done ? 0 : WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
@@ -157,6 +163,13 @@ MRESULT mWinStdWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 MRESULT mWinCtlWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return Receive(DeliverToControl, hwnd, msg, mp1, mp2);
+}
+
+bool detail::DestroyPmWindow(HWND hwnd) {
+    ++destructionsUnderWay;
+    const bool destroyed = WinDestroyWindow(hwnd);
+    --destructionsUnderWay;
+    return destroyed;
 }
 
 void mWinPaintBackground(mStdWindow* window) {

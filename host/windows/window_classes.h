@@ -30,6 +30,13 @@ std::intptr_t mWinStdWindowProc(std::uint32_t hwnd, std::uint32_t msg, std::intp
 std::intptr_t mWinCtlWindowProc(std::uint32_t hwnd, std::uint32_t msg, std::intptr_t mp1,
                                 std::intptr_t mp2);
 
+namespace detail {
+
+/// Destroys a PM window and its descendants. Their objects get mWMGDESWIN and lose their handles.
+bool DestroyPmWindow(std::uint32_t hwnd);
+
+} // namespace detail
+
 /// Covers the current window area with the window's bitmap, tiled or stretched as its style says,
 /// or else with the brush of its look.
 void mWinPaintBackground(mStdWindow* window);

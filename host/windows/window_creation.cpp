@@ -54,7 +54,7 @@ void SendCreateMessage(mWindow& window) {
 bool Destroy(mWindow& window, HWND outermost) {
     if (outermost == NULLHANDLE)
         return false;
-    const bool destroyed = WinDestroyWindow(outermost);
+    const bool destroyed = detail::DestroyPmWindow(outermost);
     window.handle = NULLHANDLE;
     return destroyed;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "kernel/foundation/string.h"
 #include "kernel/geometry/rect.h"
 #include "kernel/windows/styles.h"
@@ -12,8 +10,8 @@ class mLook;
 class mWindowDesc {
 public:
     mWindowDesc() = default;
-    mWindowDesc(mString title, const mRect& rect, mLook* look = nullptr, int style = 0)
-        : title(std::move(title)), rect(rect), look(look), style(style) {}
+    mWindowDesc(const mString& title, const mRect& rect, mLook* look = nullptr, int style = 0)
+        : title(title), rect(rect), look(look), style(style) {}
     virtual ~mWindowDesc() = default;
 
     mString title;
