@@ -3,10 +3,8 @@
 # Most sources are compiled once and go into every archive. The few that a variant's switch can
 # reach are compiled twice, with the switch and without.
 
-file(CONFIGURE OUTPUT empty.cpp CONTENT "// CMake wants a source in every library.\n")
-
 function(tessel_add_objects name)
-    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+    add_library(${name} OBJECT)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE ${ARGN})
 endfunction()
