@@ -48,7 +48,7 @@ Window& FrameAround(Window& window) {
 void Activate(Window& frame) {
     Window* last = Windows().Peek(frame.lastFocus);
     const bool usable = IsWithin(last, frame) && (IsShowing(*last) || last == Focus());
-    MoveFocus(usable ? last : &RecipientOf(frame));
+    MoveFocus(&RecipientOf(usable ? *last : frame));
 }
 
 void DropFocus(Window& window) {

@@ -128,6 +128,9 @@ void NativeWindow::Create() {
     SetDecorations(connection_, id_, state_);
     SetOwner(connection_, id_, owner_);
     xcb_map_window(xcb, id_);
+    // Of their own accord, window managers may focus only new windows that are on the taskbar.
+    if (state_.active && !state_.taskbarTitle)
+        RequestFocus();
     if (std::exchange(startsAtBottom_, false))
         Restack(XCB_STACK_MODE_BELOW, XCB_NONE);
 }
@@ -151,9 +154,13 @@ void NativeWindow::Change(const TopLevel& before) {
     if (state_.area != before.area)
         Configure();
     if (state_.active && !before.active && !focused_)
-        xcb_ewmh_request_change_active_window(ewmh, connection_.ScreenNumber(), id_,
-                                              XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL,
-                                              connection_.userTime, XCB_NONE);
+        RequestFocus();
+}
+
+void NativeWindow::RequestFocus() {
+    xcb_ewmh_request_change_active_window(connection_.Ewmh(), connection_.ScreenNumber(), id_,
+                                          XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL, connection_.userTime,
+                                          XCB_NONE);
 }
 
 void NativeWindow::ChangeSizeState(SizeState before) {

@@ -50,6 +50,7 @@ private:
     void Change(const TopLevel& before);
     void ChangeSizeState(SizeState before);
     void ChangeNetState(bool on, xcb_atom_t first, xcb_atom_t second = XCB_ATOM_NONE);
+    void RequestFocus();
     void Configure();
     xcb_rectangle_t Geometry() const;
     SizeState ReadSizeState(xcb_get_property_cookie_t cookie);
