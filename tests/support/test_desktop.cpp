@@ -1,8 +1,19 @@
 #include "tests/support/test_desktop.h"
 
+#include <algorithm>
+
 #include "platform/win/testing.h"
 
 using namespace platform;
+
+namespace {
+
+// A display has 16 bits for a coordinate.
+int Short(int value) {
+    return std::clamp<int>(value, INT16_MIN, INT16_MAX);
+}
+
+} // namespace
 
 TestDesktop::TestDesktop(int width, int height) : display_(width, height) {
     UseDisplay(&display_);
@@ -55,12 +66,13 @@ void TestDesktop::SetFocused(HWND window, bool focused) {
 
 void TestDesktop::ResizeClient(HWND window, int width, int height) {
     const Box& area = State(window).area;
-    const Box resized = Box{0, 0, width, height}.Translated(area.left, area.bottom);
+    const Box resized = Box{0, 0, Short(width), Short(height)}.Translated(area.left, area.bottom);
     display_.Inject(PlaceEvent{DisplayWindowOf(window), resized});
 }
 
 void TestDesktop::Drag(HWND window, int dx, int dy) {
-    display_.Inject(PlaceEvent{DisplayWindowOf(window), State(window).area.Translated(dx, dy)});
+    display_.Inject(
+        PlaceEvent{DisplayWindowOf(window), State(window).area.Translated(Short(dx), Short(dy))});
 }
 
 const TopLevel& TestDesktop::State(HWND window) const {

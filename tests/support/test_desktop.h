@@ -9,7 +9,7 @@
 /// events: the message loop acts on them. On this desktop the loop ends, with no error code, when
 /// nothing is left to do, so any loop serves: RunUntilIdle or the framework's own.
 ///
-/// A window may be any window, and points are in its coordinates.
+/// A window may be any window, points are in its coordinates, and any int is safe.
 class TestDesktop {
 public:
     explicit TestDesktop(int width = 1024, int height = 768);
