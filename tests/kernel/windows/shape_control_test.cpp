@@ -17,7 +17,7 @@ protected:
         main.BeginDraw();
         draw();
         main.EndDraw();
-        const std::vector<int> pixels = Pixels(main, bounds);
+        std::vector<int> pixels = Pixels(main, bounds);
         main.BeginDraw();
         mGpiPaint(bounds, mBrush(kPaper, kPaper, 0));
         main.EndDraw();
