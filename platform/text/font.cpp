@@ -18,7 +18,7 @@ constexpr Font kPublicFonts[] = {
     // name         typeface         width, ascent, descent; em width, em height
     {"Tms Rmn",     Typeface::Serif, {14, 12, 4}, 14, 14},
     {"Tms Rmn",     Typeface::Serif, {20, 17, 4}, 19, 19},
-    {"Helv",        Typeface::Sans,  {14, 13, 3}, 13, 13},
+    {"Helv",        Typeface::Sans,  {14, 12, 4}, 13, 13},
     {"Helv",        Typeface::Sans,  {20, 16, 4}, 17, 17},
     {"Courier",     Typeface::Mono,  { 9, 12, 4}, 15, 15},
     {"Courier",     Typeface::Mono,  {12, 16, 4}, 20, 19},

@@ -50,6 +50,17 @@ TEST(Text, KeepsToItsCornerOfARectangle) {
     }
 }
 
+TEST(Text, LooksCentredOnAButton) {
+    Canvas canvas(70, 30);
+    mFntSelect(mFntByIndex(mFNTSANS));
+    for (const int top : {24, 25}) {
+        canvas.Clear();
+        mGpiText("FILL", mRect(0, 0, 69, top), Aligned(mALIGNCENTER, mALIGNMIDDLE));
+        const mRect capitals = InkBounds(canvas);
+        EXPECT_NEAR(capitals.y1, top - capitals.y2, 1) << top;
+    }
+}
+
 TEST(Text, AlignsAlongItsOwnAxesWhenTurned) {
     Canvas canvas(201, 201);
     mFontDesc* font = mFntFind("Helvetica", 0, mFONTOUTLINE);
