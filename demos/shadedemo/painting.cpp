@@ -30,9 +30,9 @@ mTextLines ExplanationText("Tessel/ZD has one of the few graphics\n"
                            "are simple to use, yet flexible: you give\n"
                            "an array of colors, a direction, a\n"
                            "fineness specifier and the shape to fill.\n"
-                           "The figure at the left shows a bar, a\n"
-                           "fan and an ellipse, each with a fill of\n"
-                           "its own.\n"
+                           "The figure at the left shows a bar of\n"
+                           "steel, a fan and a glowing ellipse, each\n"
+                           "filled with a different gradient.\n"
                            "Here's a sample call:\n");
 
 mTextLines SampleCallText("long colors[] = { ... };\n"

@@ -11,8 +11,8 @@
 namespace shapedemo {
 
 mPen TracePen();
-mPen FramePen();        ///< Raised.
-mPen InverseFramePen(); ///< Sunk.
+mPen FramePen();
+mPen InverseFramePen(); ///< With the two tones swapped.
 mPen ArrowPen();
 mPen ConstructionPen(); ///< Dotted.
 

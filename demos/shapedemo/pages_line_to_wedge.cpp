@@ -61,6 +61,7 @@ void DrawPolygonPage(const mRect& area) {
     mPolygon fighter(FighterPoints, std::size(FighterPoints));
     fighter += FigureOrigin(area, 110, 120);
     mGpiPaint(fighter, DeepFillBrush());
+    // The points run clockwise, so it takes the inverse pen to light the upper left.
     mGpiFrame(fighter, InverseFramePen());
 }
 
