@@ -48,12 +48,17 @@ Window& FrameAround(Window& window) {
 void Activate(Window& frame) {
     Window* last = Windows().Peek(frame.lastFocus);
     const bool usable = IsWithin(last, frame) && (IsShowing(*last) || last == Focus());
-    MoveFocus(&RecipientOf(usable ? *last : frame));
+    MoveFocus(usable ? last : &RecipientOf(frame));
 }
 
 void DropFocus(Window& window) {
-    if (HoldsFocus(window))
-        MoveFocus(window.IsTopLevel() ? nullptr : window.parent);
+    if (!HoldsFocus(window))
+        return;
+    Window& heir = RecipientOf(*window.parent);
+    if (&heir == &window)
+        DropFocus(*window.parent);
+    else
+        MoveFocus(heir.IsDesktop() ? nullptr : &heir);
 }
 
 } // namespace platform

@@ -15,7 +15,8 @@ Window& FrameAround(Window& window);
 /// Gives the focus to the window that had it last in this frame, or else to the client.
 void Activate(Window& frame);
 
-/// If the window holds the focus, hands it to the parent; the desktop does not take it.
+/// If the window holds the focus, hands it to the parent; the desktop does not take it. A client
+/// and its frame count as one.
 void DropFocus(Window& window);
 
 } // namespace platform

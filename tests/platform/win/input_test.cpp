@@ -120,8 +120,7 @@ TEST_F(Input, ActivationMovesTheFocusAndBringsItBack) {
     EXPECT_THAT(Log(), ElementsAre("control unfocus", "client focus"));
     EXPECT_TRUE(desktop.State(window.frame).active);
     Apply(window.client, SWP_FOCUSDEACTIVATE);
-    desktop.Click(window.client, {1, 1});
-    EXPECT_THAT(Log(), ElementsAre("client unfocus", "client focus"));
+    EXPECT_THAT(Log(), ElementsAre("client unfocus", "client deactivate"));
 }
 
 TEST_F(Input, NoKeyStaysDownWhenTheFocusLeaves) {
