@@ -123,8 +123,8 @@ void SetSizeHints(Connection& connection, xcb_window_t window, const TopLevel& w
     xcb_icccm_size_hints_set_position(&hints, true, area.left, connection.Screen().top - area.top);
     xcb_icccm_size_hints_set_size(&hints, true, area.Width(), area.Height());
     xcb_icccm_size_hints_set_win_gravity(&hints, XCB_GRAVITY_STATIC);
-    // Window managers will not maximise a window of fixed size.
-    const bool mayGrow = wanted.decorations.maximizeButton || wanted.state == SizeState::Maximized;
+    // A window of fixed size is not maximised, nor does it stay so while it is minimised.
+    const bool mayGrow = wanted.decorations.maximizeButton || wanted.state != SizeState::Normal;
     if (!wanted.decorations.resizable && !mayGrow) {
         xcb_icccm_size_hints_set_min_size(&hints, area.Width(), area.Height());
         xcb_icccm_size_hints_set_max_size(&hints, area.Width(), area.Height());
@@ -142,9 +142,8 @@ void SetDecorations(Connection& connection, xcb_window_t window, const TopLevel&
     hints.Allow(has.maximizeButton, MotifHints::kMaximize, MotifHints::kMaximizeButton);
     hints.Allow(has.resizable, MotifHints::kResize, MotifHints::kHandles);
     // The program may do what it offers the user no button for.
-    hints.Allow(wanted.state == SizeState::Minimized, MotifHints::kMinimize, 0);
-    hints.Allow(wanted.state == SizeState::Maximized, MotifHints::kMaximize | MotifHints::kResize,
-                0);
+    hints.Allow(wanted.state != SizeState::Normal,
+                MotifHints::kMinimize | MotifHints::kMaximize | MotifHints::kResize, 0);
     const xcb_atom_t atom = connection.OwnAtoms().motifHints;
     xcb_change_property(connection.Xcb(), XCB_PROP_MODE_REPLACE, window, atom, atom, kWordFormat,
                         sizeof hints / sizeof(std::uint32_t), &hints);
