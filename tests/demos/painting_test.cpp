@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr mRect kClient = Offscreen::kClient;
-constexpr mRect kPage = Offscreen::kPage;
-
 mRect BoundsOf(const Ink& ink) {
     mRect bounds = ink.at(0).at.Bounds();
     for (const Dot& dot : ink)

@@ -115,5 +115,6 @@ bool OnDisplay::OutlivesItsInput(const Program& program, Process& process) const
                WaitUntil([&] { return !server.IsViewable(window); }) && process.IsRunning() &&
                server.Activate(window) && AwaitContent(program);
     };
-    return comesBack() && comesBack();
+    const bool cameBackOnce = comesBack();
+    return cameBackOnce && comesBack();
 }
