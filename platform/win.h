@@ -186,7 +186,8 @@ LONG WinQueryWindowText(HWND hwnd, LONG size, char* buffer);
 /// There are no flags.
 BOOL WinFocusChange(HWND desktop, HWND hwnd, ULONG flags);
 
-/// Sends all mouse messages to the window, until a call with null or the window's end.
+/// Sends all mouse messages to the window, until a call with null or the window's end. Outside the
+/// program's windows the pointer reports only during a drag.
 BOOL WinSetCapture(HWND desktop, HWND hwnd);
 
 /// The KEYSTATE_ bits of a virtual key or mouse button, as of the message last read.

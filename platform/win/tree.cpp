@@ -64,11 +64,11 @@ std::vector<Window*> PaintOrder(Window& window) {
 }
 
 Window& WindowAt(Window& window, POINTL point) {
-    for (auto child = window.children.rbegin(); child != window.children.rend(); ++child) {
-        if (ShowsItself(**child) && SurfaceBox(**child).Contains(point.x, point.y))
-            return WindowAt(**child, point);
-    }
-    return window;
+    const auto isHit = [=](const Window* child) {
+        return ShowsItself(*child) && SurfaceBox(*child).Contains(point.x, point.y);
+    };
+    const auto child = std::find_if(window.children.rbegin(), window.children.rend(), isHit);
+    return child == window.children.rend() ? window : WindowAt(**child, point);
 }
 
 POINTL DesktopOrigin(const Window& window) {

@@ -18,9 +18,9 @@ protected:
     }
 
     std::vector<LONG> Picture() const {
-        std::vector<LONG> pixels;
-        for (int i = 0; i < 200 * 100; ++i)
-            pixels.push_back(At(i % 200, i / 200));
+        std::vector<LONG> pixels(20'000);
+        for (int i = 0; i < std::ssize(pixels); ++i)
+            pixels[i] = At(i % 200, i / 200);
         return pixels;
     }
 
