@@ -26,3 +26,7 @@ if(TESSEL_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+if(TESSEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
