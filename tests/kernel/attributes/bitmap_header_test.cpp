@@ -157,7 +157,8 @@ TEST_F(BmpFile, MovesNoMoreThanTheRowsOfAnUncompressedImage) {
     } cases[] = {
         {3, 2, 0, 0, mBMPOK, 8},
         {3, 2, 0, 12, mBMPOK, 8},
-        {3, 2, 0, UINT_MAX, mBMPOK, 8},
+        {3, 2, 0, INT_MAX, mBMPOK, 8},
+        {3, 2, 0, UINT_MAX, mBMPFAILED, 0},
         {3, -2U, 0, 12, mBMPOK, 8},
         {3, 2, 1, 12, mBMPOK, 12},
         {3, 2, 1, UINT_MAX, mBMPFAILED, 0},
