@@ -23,7 +23,7 @@ struct Programs {
 } // namespace
 
 std::vector<int> ProgramDescriptors() {
-    const Programs& programs = Immortal<Programs>();
+    const Programs& programs = Lasting<Programs>();
     std::vector<int> descriptors;
     for (const HAPP handle : programs.running)
         descriptors.push_back(programs.table.Peek(handle)->process->Descriptor());
@@ -37,7 +37,7 @@ std::optional<Milliseconds> ProgramCheckInterval() {
 }
 
 void PostProgramEnds() {
-    Programs& programs = Immortal<Programs>();
+    Programs& programs = Lasting<Programs>();
     for (const HAPP handle : std::vector(programs.running)) {
         const Program& program = *programs.table.Peek(handle);
         const std::optional<int> status = program.process->ExitStatus();
@@ -67,7 +67,7 @@ HAPP WinStartApp(HWND notify, const PROGDETAILS* details, const char* /*paramete
     if (!process)
         return Fail(ERR_CANNOT_RUN);
 
-    Programs& programs = Immortal<Programs>();
+    Programs& programs = Lasting<Programs>();
     const HAPP handle =
         programs.table.Add(std::make_unique<Program>(Program{std::move(process), notify}));
     if (handle)
@@ -76,6 +76,6 @@ HAPP WinStartApp(HWND notify, const PROGDETAILS* details, const char* /*paramete
 }
 
 BOOL WinTerminateApp(HAPP program) {
-    const Program* found = Immortal<Programs>().table.Find(program);
+    const Program* found = Lasting<Programs>().table.Find(program);
     return found && (found->process->Terminate() || Fail(ERR_BAD_STATE));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/handle_table.h"
+#include "platform/base/lasting.h"
 #include "platform/display/display.h"
 #include "platform/win/input.h"
 #include "platform/win/timers.h"
@@ -37,21 +38,13 @@ struct Session {
     Input input;
 };
 
-/// The one object of its type, made on first use. It is never destroyed, so that the destructor
-/// of a program's static object may still call the platform.
-template <typename T>
-T& Immortal() {
-    static T& object = *new T;
-    return object;
-}
-
 inline Session& TheSession() {
-    return Immortal<Session>();
+    return Lasting<Session>();
 }
 
 /// The table outlasts sessions, so that a handle from an earlier one stays stale.
 inline auto& Windows() {
-    return Immortal<HandleTable<Window, HandleKind::Window>>();
+    return Lasting<HandleTable<Window, HandleKind::Window>>();
 }
 
 /// Each fails with ERR_BAD_HANDLE unless a session runs and the handle is the one named.

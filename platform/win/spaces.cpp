@@ -19,7 +19,7 @@ struct WindowSpace {
 };
 
 std::vector<WindowSpace>& Spaces() {
-    return Immortal<std::vector<WindowSpace>>();
+    return Lasting<std::vector<WindowSpace>>();
 }
 
 void CollectDamage(WindowSpace& space) {

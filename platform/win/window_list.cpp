@@ -15,7 +15,7 @@ struct ListEntry {
 };
 
 auto& Entries() {
-    return Immortal<HandleTable<ListEntry, HandleKind::ListEntry>>();
+    return Lasting<HandleTable<ListEntry, HandleKind::ListEntry>>();
 }
 
 } // namespace
