@@ -67,8 +67,19 @@ void NativeWindow::Restack(xcb_stack_mode_t mode, xcb_window_t sibling) {
         connection_.TellWindowManager(request);
 }
 
+// A program paints its first frame before the window manager has put the window up. Those pixels
+// would only keep the server busy, and the expose that follows asks for them again.
+bool NativeWindow::CanShow() {
+    if (id_ == XCB_NONE || mapped_)
+        return mapped_;
+    xcb_connection_t* xcb = connection_.Xcb();
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(xcb, xcb_get_window_attributes(xcb, id_), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 void NativeWindow::Present(const Surface& surface, const Box& box) {
-    if (id_ == XCB_NONE)
+    if (!CanShow())
         return;
     const std::size_t rowBytes = box.Width() * sizeof(Pixel);
     const int rows = std::max(1, static_cast<int>(connection_.MaxImageBytes() / rowBytes));

@@ -47,6 +47,7 @@ public:
 private:
     void Create();
     void Destroy();
+    bool CanShow();
     void Change(const TopLevel& before);
     void ChangeSizeState(SizeState before);
     void ChangeNetState(bool on, xcb_atom_t first, xcb_atom_t second = XCB_ATOM_NONE);
