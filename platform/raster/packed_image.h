@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@ namespace platform {
 /// Pixels in someone else's memory: rows from the bottom up, each padded to 32 bits, of palette
 /// indices with the leftmost in the high bits, or of blue, green and red bytes.
 struct PackedImage {
+    static constexpr int kByteDepth = 8;
     static constexpr int kTrueColorDepth = 24;
 
     const std::uint8_t* bits = nullptr;
@@ -38,6 +40,13 @@ struct PackedImage {
 
     /// Stores a row's `width` pixels.
     void Unpack(int y, Pixel* __restrict pixels) const {
+        // Programs unpack their pictures as they start, and those have this depth.
+        if (depth == kByteDepth) {
+            const std::uint8_t* row = bits + y * RowBytes();
+            std::transform(row, row + width, pixels,
+                           [this](int i) { return palette[i] & kColorBits; });
+            return;
+        }
         for (int x = 0; x < width; ++x)
             pixels[x] = At(x, y);
     }
