@@ -28,5 +28,6 @@ if(TESSEL_SANITIZE)
 endif()
 
 if(TESSEL_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # The depth of the stack varies with its random start, so no run could be repeated.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=stack-depth)
 endif()
