@@ -1,5 +1,8 @@
 // Loads a file as a bitmap and as an icon strip, and draws what loaded. The file is either the
 // input itself or a sound one that the input describes and then damages.
+//
+// The Bitmap Manager keeps the descriptors of what it unloads, so a run reaches libFuzzer's limit
+// of memory after some eight million inputs. That is no finding.
 
 #include <memory>
 #include <string>
