@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 
 #include "kernel/attributes/bitmap_format.h"
 #include "kernel/attributes/color_array.h"
@@ -56,7 +57,10 @@ int mBitmapHeader::RowBytes() const {
 }
 
 int mBitmapHeader::ImageSize() const {
-    return infoHeader.imageSize != 0 ? mWrap(infoHeader.imageSize) : mWrapMul(RowBytes(), Height());
+    if (infoHeader.imageSize == 0)
+        return mWrapMul(RowBytes(), Height());
+    // Read as negative, a huge claim would pass a caller's check that the image fits its buffer.
+    return static_cast<int>(std::min<std::uint32_t>(infoHeader.imageSize, INT_MAX));
 }
 
 int mBitmapHeader::XResolutionPerInch() const {

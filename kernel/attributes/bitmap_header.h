@@ -44,7 +44,7 @@ public:
     int BitsPerPixel() const;
     /// The bytes of a stored row, which is padded to 32 bits. Wraps for an absurd width.
     int RowBytes() const;
-    /// What the header says or, where it says 0, the bytes of all rows.
+    /// What the header says, but the largest int at most; where it says 0, the bytes of all rows.
     int ImageSize() const;
     int Compression() const { return static_cast<int>(infoHeader.compression); }
 

@@ -20,8 +20,7 @@ Amount RowAmount(const mBitmapHeader& header) {
 
 Amount ImageAmount(const mBitmapHeader& header) {
     const Amount row = RowAmount(header);
-    // A caller's check that ImageSize fits its buffer lets a negative one through.
-    if (!row || header.ImageSize() < 0)
+    if (!row)
         return {};
     const std::int64_t rows = detail::Product(*row, header.Height());
     std::int64_t bytes = header.infoHeader.imageSize != 0 ? header.infoHeader.imageSize : rows;

@@ -158,7 +158,7 @@ TEST_F(BmpFile, MovesNoMoreThanTheRowsOfAnUncompressedImage) {
         {3, 2, 0, 0, mBMPOK, 8},
         {3, 2, 0, 12, mBMPOK, 8},
         {3, 2, 0, INT_MAX, mBMPOK, 8},
-        {3, 2, 0, UINT_MAX, mBMPFAILED, 0},
+        {3, 2, 0, UINT_MAX, mBMPOK, 8},
         {3, -2U, 0, 12, mBMPOK, 8},
         {3, 2, 1, 12, mBMPOK, 12},
         {3, 2, 1, UINT_MAX, mBMPFAILED, 0},
@@ -177,6 +177,7 @@ TEST_F(BmpFile, MovesNoMoreThanTheRowsOfAnUncompressedImage) {
         mBinFile in = Open(kRows + kRows);
         EXPECT_EQ(mReadBmpImage(in, header, buffer), c.result);
         EXPECT_EQ(in.Tell(), c.moved);
+        EXPECT_LE(c.moved, std::max(header.ImageSize(), 0)) << "a buffer of that size overflows";
         mBinFile out = Open("", mFILEWRITE);
         EXPECT_EQ(mWriteBmpImage(out, header, buffer), c.result);
         EXPECT_EQ(folder.Read("file"), (kRows + kRows).substr(0, c.moved));
