@@ -10,7 +10,7 @@ void mFntInitDefault();
 
 namespace detail {
 
-/// The text attributes in use, and those of the screen at start-up. Unlike a specification that an
+/// The text attributes in use, and those of the screen at start-up. Unlike an mFontSpec that an
 /// application builds, they keep the character box whatever the font.
 extern mFontSpec currentText;
 extern mFontSpec defaultText;

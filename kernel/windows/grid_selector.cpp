@@ -11,7 +11,7 @@ namespace {
 
 constexpr mVector kPressedShift(1, -1);
 
-/// Only an outline font can follow the rest of a specification.
+/// Only an outline font can follow the rest of an mFontSpec.
 void ChooseFont(const mFontSpec& spec) {
     if (spec.font != nullptr && (spec.font->attrs.kind & mFONTOUTLINE) != 0)
         mFntApplySpec(spec);
