@@ -4,6 +4,9 @@
 //
 // Coordinates are pixels from a window's lower left corner, y upward. A call that fails gives 0
 // and leaves a code for WinGetLastError. Everything belongs to one thread.
+//
+// An exception from a window procedure leaves the call that sent the message, which counts as
+// delivered. Messages that were still due come with the next change or the next WinGetMsg.
 
 #include "platform/types.h"
 #include "platform/win/keys.h"

@@ -44,12 +44,6 @@ Window* NewWindow(Window& parent, const WindowClass& type, ULONG style, const ch
     return window;
 }
 
-// The window's handle, unless a procedure destroys the window as it hears of it.
-HWND Announce(HWND hwnd) {
-    Settle();
-    return Windows().Find(hwnd) ? hwnd : NULLHANDLE;
-}
-
 void Discard(Window& window) {
     while (!window.children.empty())
         Discard(*window.children.back());
@@ -58,6 +52,19 @@ void Discard(Window& window) {
     Unlink(window);
     Windows().Remove(window.handle);
     RefreshSpaces();
+}
+
+// The window's handle, unless a procedure destroys the window as it hears of it.
+HWND Announce(HWND hwnd) {
+    try {
+        Settle();
+    } catch (...) {
+        // The caller will never have the handle to destroy it by.
+        if (Window* window = Windows().Peek(hwnd))
+            Discard(*window);
+        throw;
+    }
+    return Windows().Find(hwnd) ? hwnd : NULLHANDLE;
 }
 
 // A procedure may destroy any of these windows meanwhile. That call then finishes the work.

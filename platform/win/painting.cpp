@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/finally.h"
 #include "platform/win/session.h"
 #include "platform/win/settle.h"
 #include "platform/win/spaces.h"
@@ -22,8 +23,8 @@ void TakeInvalid(Window& window) {
 
 void SendErase(const Window& client) {
     const HPS hps = OpenSpace(client.handle, client.painting);
+    const Finally close([hps] { ClosePaintSpace(hps); });
     Send(client.handle, WM_ERASEBACKGROUND, hps);
-    ClosePaintSpace(hps);
 }
 
 void Paint(Window& window) {
@@ -31,11 +32,13 @@ void Paint(Window& window) {
     TakeInvalid(window);
     if (window.painting.IsEmpty())
         return;
+    const Finally finish([hwnd] {
+        if (Window* painted = Windows().Peek(hwnd))
+            painted->painting = {};
+    });
     if (IsClient(window))
         SendErase(window);
     Send(hwnd, WM_PAINT);
-    if (Window* painted = Windows().Peek(hwnd))
-        painted->painting = {};
 }
 
 void PresentFinished(Window& topLevel) {

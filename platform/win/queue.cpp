@@ -39,7 +39,9 @@ bool RunIdleStep(Session& session) {
 std::optional<QMSG> NextMessage(Session& session) {
     while (CheckQueue()) {
         std::optional<QMSG> message;
-        if (!session.posted.empty()) {
+        if (!session.notices.empty()) {
+            Settle(); // A procedure threw before they were sent.
+        } else if (!session.posted.empty()) {
             message = session.posted.front();
             session.posted.pop_front();
         } else if (const std::optional<Event> event = session.display->NextEvent()) {
