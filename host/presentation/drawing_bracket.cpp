@@ -1,5 +1,7 @@
 #include "host/presentation/drawing_bracket.h"
 
+#include <exception>
+
 #include "host/graphics/point_buffer.h"
 #include "host/presentation/color_manager.h"
 #include "host/presentation/device_space.h"
@@ -98,4 +100,13 @@ void mPsEndDrawing() {
     mPsState.mode = 0;
     mPsState.hwnd = NULLHANDLE;
     mPsState.hps = NULLHANDLE;
+}
+
+detail::BracketGuard::BracketGuard()
+    : spaceBefore_(mPsState.hps), exceptionsBefore_(std::uncaught_exceptions()) {}
+
+detail::BracketGuard::~BracketGuard() {
+    const bool begunHere = mPsState.hps != NULLHANDLE && mPsState.hps != spaceBefore_;
+    if (begunHere && std::uncaught_exceptions() > exceptionsBefore_)
+        mPsEndDrawing();
 }

@@ -22,3 +22,21 @@ void mPsTerm();
 void mPsBeginDrawing(std::uint32_t hwnd, std::uint32_t hps, int mode);
 /// Lifts the clipping, returns to the default font and gives back what was obtained.
 void mPsEndDrawing();
+
+namespace detail {
+
+/// Stands round a call of the application's code. If an exception leaves its scope, it ends the
+/// bracket that was begun there, by whomever. One that was open before stays open.
+class BracketGuard {
+public:
+    BracketGuard();
+    BracketGuard(const BracketGuard&) = delete;
+    BracketGuard& operator=(const BracketGuard&) = delete;
+    ~BracketGuard();
+
+private:
+    std::uint32_t spaceBefore_;
+    int exceptionsBefore_;
+};
+
+} // namespace detail

@@ -1,5 +1,7 @@
 #include "host/windows/window_classes.h"
 
+#include <utility>
+
 #include "host/graphics/graphics.h"
 #include "host/presentation/bitmap_manager.h"
 #include "host/presentation/drawing_bracket.h"
@@ -37,6 +39,7 @@ public:
     }
 
 private:
+    detail::BracketGuard guard_;
     mWindowWatch watch_;
     mMessage message_;
 };
@@ -76,10 +79,8 @@ void CloseClient(mWindow& window, Delivery& delivery) {
 
 void PaintClient(mStdWindow& window, Delivery& delivery) {
     mPsBeginDrawing(window.handle, NULLHANDLE, mPSPAINT);
-    if (mEraseNeeded || window.HasStyle(mSTDALWAYSERASE)) {
+    if (std::exchange(mEraseNeeded, false) || window.HasStyle(mSTDALWAYSERASE))
         mWinPaintBackground(&window);
-        mEraseNeeded = false;
-    }
     delivery.Offer();
     mPsEndDrawing();
 }
@@ -115,20 +116,34 @@ void ForgetPmWindow(mWindow& window) {
         topLevel->frame = NULLHANDLE;
 }
 
+/// Windows end in their destructors, which no exception may leave.
+template <typename Action>
+void DroppingExceptions(Action action) {
+    try {
+        action();
+    } catch (...) {
+    }
+}
+
 MRESULT Receive(Outcome (*deliver)(mWindow&, Delivery&), HWND hwnd, ULONG msg, MPARAM mp1,
                 MPARAM mp2) {
     auto* window = static_cast<mWindow*>(WinQueryWindowPtr(hwnd, mOBJECTWORD));
     if (window == nullptr)
         return WinDefWindowProc(hwnd, msg, mp1, mp2);
 
-    const bool ending = msg == WM_DESTROY && destructionsUnderWay > 0;
-    if (ending)
-        WinSetWindowPtr(hwnd, mOBJECTWORD, nullptr);
-    Delivery delivery(*window, {mWinCodeFromPm(static_cast<int>(msg)), mp1, mp2});
-    const Outcome outcome = deliver(*window, delivery);
-    if (ending && delivery.WindowLives())
+    const auto offer = [&] {
+        Delivery delivery(*window, {mWinCodeFromPm(static_cast<int>(msg)), mp1, mp2});
+        return deliver(*window, delivery);
+    };
+    if (msg != WM_DESTROY || destructionsUnderWay == 0)
+        return offer() == Outcome::Done ? 0 : WinDefWindowProc(hwnd, msg, mp1, mp2);
+
+    const mWindowWatch watch(*window);
+    WinSetWindowPtr(hwnd, mOBJECTWORD, nullptr);
+    DroppingExceptions(offer);
+    if (watch.IsAlive())
         ForgetPmWindow(*window);
-    return outcome == Outcome::Done ? 0 : WinDefWindowProc(hwnd, msg, mp1, mp2);
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 
 int Register(const char* name, PFNWP procedure) {
@@ -166,8 +181,9 @@ MRESULT mWinCtlWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 bool detail::DestroyPmWindow(HWND hwnd) {
+    bool destroyed = true; // What can still throw are the windows that hear of it afterwards.
     ++destructionsUnderWay;
-    const bool destroyed = WinDestroyWindow(hwnd);
+    DroppingExceptions([&] { destroyed = WinDestroyWindow(hwnd); });
     --destructionsUnderWay;
     return destroyed;
 }

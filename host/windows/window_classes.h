@@ -33,6 +33,7 @@ std::intptr_t mWinCtlWindowProc(std::uint32_t hwnd, std::uint32_t msg, std::intp
 namespace detail {
 
 /// Destroys a PM window and its descendants. Their objects get mWMGDESWIN and lose their handles.
+/// Whatever a handler throws meanwhile is dropped.
 bool DestroyPmWindow(std::uint32_t hwnd);
 
 } // namespace detail

@@ -124,9 +124,8 @@ int mChildWindow::Post(const mMessage& message) {
 void mChildWindow::CreateControl(mWindow* ownerWindow, const mWindowDesc& desc,
                                  mMsgHandler* handler) {
     owner = ownerWindow;
-    appHandler = handler;
     Describe(desc);
-    mWinCreateCtlWindow(this, desc.rect);
+    Create(handler, [&] { mWinCreateCtlWindow(this, desc.rect); });
     JoinOwner();
 }
 

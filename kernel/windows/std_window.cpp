@@ -13,14 +13,13 @@ mStdWindow::mStdWindow() {
 }
 
 mStdWindow::mStdWindow(mWindow* ownerWindow, const mWindowDesc& desc, mMsgHandler* handler,
-                       int frameFlags) {
+                       int frameFlags)
+    : mStdWindow() {
     owner = ownerWindow;
-    id = mWinNextWindowId(owner != nullptr ? mIDOWNEDWINDOW : mIDMAINWINDOW);
-    look = DefaultLook();
-    classHandler = DefaultHandler();
-    appHandler = handler;
+    if (owner == nullptr)
+        id = mJoinHalves(mIDMAINWINDOW, mLowHalf(id));
     Describe(desc);
-    mWinCreateStdWindow(this, desc.rect, frameFlags, desc.style);
+    Create(handler, [&] { mWinCreateStdWindow(this, desc.rect, frameFlags, desc.style); });
 }
 
 mStdWindow::~mStdWindow() {

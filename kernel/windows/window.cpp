@@ -102,6 +102,7 @@ void mWindow::Describe(const mWindowDesc& desc) {
 }
 
 int mWindow::OfferToHandlers(mMessage& message) {
+    const detail::BracketGuard guard;
     const mWindowWatch watch(*this);
     watch.Offer(&mWindow::appHandler, message);
     watch.Offer(&mWindow::classHandler, message);

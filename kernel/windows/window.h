@@ -16,6 +16,12 @@
 /// Windows may be deleted in any order, or never. A handler may delete its own window, except in
 /// answer to a message that the window's constructor or destructor causes.
 ///
+/// An exception from a handler, a look or an item leaves the operation that called it,
+/// mDesktop::Run included. The rest of that message's handling is skipped, a drawing bracket that
+/// was begun for it is ended, and the program may go on. A window whose constructor is left that
+/// way is gone without mWMGDESWIN. A destructor cannot be left: it drops the exception and
+/// finishes.
+///
 /// Operations that return an int give 0, or -1 when the host refuses. They record their state bits
 /// whatever the host says, and before they call it: the handlers that it runs meanwhile see the new
 /// state, and may delete the window.
@@ -103,6 +109,18 @@ public:
 protected:
     /// Takes the text, the style and, if it names one, the look of a description.
     void Describe(const mWindowDesc& desc);
+    /// Installs the handler and has the host window made. For a constructor that has delegated to
+    /// another, so that the destructor cleans up if a handler throws.
+    template <typename HostCall>
+    void Create(mMsgHandler* handler, HostCall createHostWindow) {
+        appHandler = handler;
+        try {
+            createHostWindow();
+        } catch (...) {
+            appHandler = nullptr; // With mWMGDESWIN it would expect a whole object.
+            throw;
+        }
+    }
     /// The Dispatch of every window class.
     int OfferToHandlers(mMessage& message);
     /// Enter and leave the children of an owner that is a top-level window.
