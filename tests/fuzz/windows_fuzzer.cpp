@@ -1,17 +1,20 @@
 // Plays a sequence of window operations and of the user's actions in a session of its own. The
-// handlers play further operations from inside their messages, the deletion of any window included.
+// handlers play further operations from inside their messages, the deletion of any window included,
+// or throw.
 
 #include <memory>
 #include <utility>
 
 #include "host/graphics/shapes.h"
 #include "host/presentation/drawing_bracket.h"
+#include "host/presentation/ps_state.h"
 #include "host/windows/input.h"
 #include "host/windows/placement.h"
 #include "kernel/windows/desktop.h"
 #include "kernel/windows/grid_selector.h"
 #include "kernel/windows/shape_control.h"
 #include "kernel/windows/std_window.h"
+#include "platform/base/finally.h"
 #include "platform/win/testing.h"
 #include "tests/fuzz/input.h"
 #include "tests/support/test_desktop.h"
@@ -36,6 +39,17 @@ void Reparent(const mWindow& window, const mWindow* parent) {
         mWinSetParent(parent->handle, moved);
     else
         mWinSetParentDesktop(moved);
+}
+
+struct Trouble {};
+
+template <typename Action>
+void Attempt(Action action) {
+    try {
+        action();
+    } catch (const Trouble&) {
+        Require(!mPsHandle(mPSSPACEHANDLE), "an exception leaves no drawing bracket open");
+    }
 }
 
 /// False while only the base of a control exists, which cannot be painted.
@@ -141,11 +155,11 @@ void Scene::Furnish() {
 void Scene::Play() {
     current = this;
     if (in_.Flag())
-        Furnish();
+        Attempt([this] { Furnish(); });
     while (!in_.IsSpent()) {
-        Step();
+        Attempt([this] { Step(); });
         if (in_.Flag())
-            desktop_.Run();
+            Attempt([this] { desktop_.Run(); });
         CheckOwners();
     }
     desktop_.Run();
@@ -158,10 +172,11 @@ void Scene::Play() {
 }
 
 void Scene::React(mWindow* receiver) {
-    enum { kAnyStep = 1, kOperate, kPlace, kLastChoice = 10 };
+    enum { kAnyStep = 1, kOperate, kPlace, kThrow, kLastChoice = 10 };
     if (nesting_ == kDeepestNesting)
         return;
     ++nesting_;
+    const platform::Finally leave([this] { --nesting_; });
     const int choice = in_.Between(0, kLastChoice);
     if (choice == kAnyStep)
         Step();
@@ -169,7 +184,8 @@ void Scene::React(mWindow* receiver) {
         Operate(*receiver);
     else if (choice == kPlace && IsWhole(receiver))
         Place(*receiver);
-    --nesting_;
+    else if (choice == kThrow)
+        throw Trouble();
 }
 
 int Scene::Handle(mWindow* window, mMessage* message) {
@@ -268,12 +284,13 @@ void Scene::Operate(mWindow& window) {
     case kRelease:
         window.ReleaseMouse();
         break;
-    case kDraw:
+    case kDraw: {
         window.BeginDraw();
+        const platform::Finally end(mPsEndDrawing);
         mGpiPaint(in_.Rect(), mBrush::Default());
         React();
-        mPsEndDrawing();
         break;
+    }
     default:
         (window.*in_.OneOf(kOperations))();
     }
