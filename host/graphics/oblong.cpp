@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "host/graphics/stack.h"
+#include "kernel/foundation/lasting.h"
 
 using namespace detail;
 
@@ -12,7 +13,7 @@ struct OblongParts {
 };
 
 // An oblong is mostly painted and then framed, so the last one's parts are kept.
-constinit std::optional<OblongParts> mGpiOblongCache;
+constinit detail::Lasting<std::optional<OblongParts>> mGpiOblongCache;
 
 Stack<mCap> Split(const mOblong& oblong) {
     const auto cap = [&](int side) {
@@ -26,9 +27,10 @@ bool IsSame(const mOblong& a, const mOblong& b) {
 }
 
 const Stack<mCap>& mGpiOblongParts(const mOblong& oblong) {
-    if (!mGpiOblongCache || !IsSame(mGpiOblongCache->key, oblong))
-        mGpiOblongCache = OblongParts{oblong, Split(oblong)};
-    return mGpiOblongCache->parts;
+    auto& cache = *mGpiOblongCache;
+    if (!cache || !IsSame(cache->key, oblong))
+        cache = OblongParts{oblong, Split(oblong)};
+    return cache->parts;
 }
 
 } // namespace

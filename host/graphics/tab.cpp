@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "host/graphics/stack.h"
+#include "kernel/foundation/lasting.h"
 
 using namespace detail;
 
@@ -12,7 +13,7 @@ struct TabParts {
 };
 
 // A tab is mostly painted and then framed, so the last one's parts are kept.
-constinit std::optional<TabParts> mGpiTabCache;
+constinit detail::Lasting<std::optional<TabParts>> mGpiTabCache;
 
 Stack<mBase> Split(const mTab& tab) {
     const int flare = mWrapSub(tab.cnrrad, 1);
@@ -30,9 +31,10 @@ bool IsSame(const mTab& a, const mTab& b) {
 const Stack<mBase>* mGpiTabParts(const mTab& tab) {
     if (!IsDirection(tab.side))
         return nullptr;
-    if (!mGpiTabCache || !IsSame(mGpiTabCache->key, tab))
-        mGpiTabCache = TabParts{tab, Split(tab)};
-    return &mGpiTabCache->parts;
+    auto& cache = *mGpiTabCache;
+    if (!cache || !IsSame(cache->key, tab))
+        cache = TabParts{tab, Split(tab)};
+    return &cache->parts;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 // The Bitmap Manager: bitmaps and icon strips, loaded once, found by name and drawn into the
-// current presentation space. Loading needs a session. The descriptors belong to the manager and
-// stay valid until the process ends.
+// current presentation space. Loading needs a session. The manager never deletes a descriptor, not
+// even as the process ends.
 
 #include <cstdint>
 
@@ -17,7 +17,7 @@ inline constexpr int mBMPNOTSTRIP = 5;
 
 /// Loads a whole, uncompressed BMP file of 1, 4, 8 or 24 bits per pixel, bottom row first.
 int mBmpLoadFile(const mString& file, const mString& name);
-/// Loads a bitmap that is compiled into the program.
+/// Loads a bitmap that is compiled into the program. It takes the same files as mBmpLoadFile.
 int mBmpLoadResource(int id, const mString& name);
 /// Loads the pixels that `image` points at, under its name.
 int mBmpLoadImage(const mBitmap& image, const mColorArray& palette);
@@ -51,7 +51,8 @@ inline constexpr int mBMPSYS32 = 7;
 mBitmap* mBmpIconStrip(int code, int color);
 
 /// Releases the first that is registered under the descriptor's name: mBMPOK, or mBMPFAILED if
-/// there is none. Its descriptor stays valid and draws nothing.
+/// there is none. That descriptor draws nothing from then on, and is left to whoever found it, who
+/// may keep it or delete it.
 int mBmpUnload(const mBitmap& bitmap);
 int mBmpUnloadIconStrip(const mBitmap& strip);
 

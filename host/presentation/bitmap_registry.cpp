@@ -1,21 +1,13 @@
 #include "host/presentation/bitmap_manager.h"
 #include "host/presentation/host_bitmap.h"
+#include "kernel/foundation/lasting.h"
 #include "kernel/foundation/list.h"
 #include "platform/dos.h"
 
 namespace {
 
-// Unlike a plain list, it owns its nodes.
 class mBitmapList : public mList {
 public:
-    constexpr mBitmapList() = default;
-    ~mBitmapList() override {
-        while (mBitmap* bitmap = Step(mBMPFIRST)) {
-            RemoveCurrent();
-            delete bitmap;
-        }
-    }
-
     mBitmap* Step(int code) {
         if (code == mBMPFIRST)
             First();
@@ -34,10 +26,8 @@ public:
     }
 };
 
-constinit mBitmapList bitmaps;
-constinit mBitmapList iconStrips;
-// Applications may still point at these.
-constinit mBitmapList unloaded;
+constinit detail::Lasting<mBitmapList> bitmaps;
+constinit detail::Lasting<mBitmapList> iconStrips;
 
 constexpr int kMaxPathSize = 256;
 constinit char foundPath[kMaxPathSize]{};
@@ -49,7 +39,6 @@ int Unload(mBitmapList& list, const mString& name) {
     list.RemoveCurrent();
     list.First();
     detail::ReleaseHandles(*bitmap);
-    unloaded.Append(bitmap);
     return mBMPOK;
 }
 
@@ -66,33 +55,33 @@ mBitmap* SystemStrip(const mString& name, const char* file, int color) {
 } // namespace
 
 void detail::RegisterBitmap(std::unique_ptr<mBitmap> bitmap) {
-    bitmaps.Append(bitmap.release());
+    bitmaps->Append(bitmap.release());
 }
 
 void detail::RegisterIconStrip(std::unique_ptr<mBitmap> strip) {
-    iconStrips.Append(strip.release());
+    iconStrips->Append(strip.release());
 }
 
 mBitmap* mBmpFind(const mString& name) {
-    return bitmaps.Named(name);
+    return bitmaps->Named(name);
 }
 
 mBitmap* mBmpFindIconStrip(const mString& name) {
-    return iconStrips.Named(name);
+    return iconStrips->Named(name);
 }
 
 mBitmap* mBmpBitmap(int code) {
-    return bitmaps.Step(code);
+    return bitmaps->Step(code);
 }
 
 mBitmap* mBmpIconStrip(int code, int color) {
     switch (code) {
     case mBMPCURRENTSTRIP:
-        return iconStrips.Step(mBMPCURRENT);
+        return iconStrips->Step(mBMPCURRENT);
     case mBMPFIRSTSTRIP:
-        return iconStrips.Step(mBMPFIRST);
+        return iconStrips->Step(mBMPFIRST);
     case mBMPNEXTSTRIP:
-        return iconStrips.Step(mBMPNEXT);
+        return iconStrips->Step(mBMPNEXT);
     case mBMPSYS16:
         return SystemStrip("SYS16", "SYS16.BMP", color);
     case mBMPSYS32:
@@ -103,11 +92,11 @@ mBitmap* mBmpIconStrip(int code, int color) {
 }
 
 int mBmpUnload(const mBitmap& bitmap) {
-    return Unload(bitmaps, bitmap.name);
+    return Unload(*bitmaps, bitmap.name);
 }
 
 int mBmpUnloadIconStrip(const mBitmap& strip) {
-    return Unload(iconStrips, strip.name);
+    return Unload(*iconStrips, strip.name);
 }
 
 const char* mBmpSearchPath(const char* file) {

@@ -2,6 +2,7 @@
 #include "host/presentation/font_state.h"
 #include "host/presentation/ps_state.h"
 #include "kernel/foundation/int_math.h"
+#include "kernel/foundation/lasting.h"
 
 using namespace detail;
 
@@ -70,8 +71,8 @@ void mFntInitDefault() {
 }
 
 mFontDesc& detail::DefaultFont() {
-    static mFontDesc font;
-    return font;
+    static Lasting<mFontDesc> font;
+    return *font;
 }
 
 void detail::ReadDefaultText() {

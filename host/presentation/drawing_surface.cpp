@@ -2,6 +2,7 @@
 
 #include "host/presentation/device_space.h"
 #include "host/presentation/ps_state.h"
+#include "kernel/foundation/lasting.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ struct Areas {
     Area clip;
 };
 
-constinit Areas defaults;
-constinit Areas current;
+constinit detail::Lasting<Areas> defaults;
+constinit detail::Lasting<Areas> current;
 
 const Areas& SetOf(int which) {
-    return which == mPSCURRENT ? current : defaults;
+    return which == mPSCURRENT ? *current : *defaults;
 }
 
 Area InPlace(const mRect& rect) {
@@ -35,14 +36,14 @@ Area AtOrigin(const mRect& rect) {
 }
 
 mPoint Shift(int direction) {
-    return direction == mPSFROMDEVICE ? -current.window.origin : current.window.origin;
+    return direction == mPSFROMDEVICE ? -current->window.origin : current->window.origin;
 }
 
 void SetWindowArea(const Area& area) {
-    const bool moves = area.origin != current.window.origin;
-    current.window = area;
+    const bool moves = area.origin != current->window.origin;
+    current->window = area;
     // The region of a former area of the same size would stay behind and hide the new one.
-    if (area.rect != current.clip.rect || (moves && GpiQueryClipRegion(mPsState.hps)))
+    if (area.rect != current->clip.rect || (moves && GpiQueryClipRegion(mPsState.hps)))
         mPsSetClipArea(area.rect);
 }
 
@@ -93,19 +94,19 @@ mRect mPsClipRect(int which) {
 }
 
 void mPsSetScreenDefault(const mRect& rect) {
-    defaults.screen = AtOrigin(rect);
+    defaults->screen = AtOrigin(rect);
 }
 
 void mPsSetWindowDefault(const mRect& rect) {
-    defaults.window = AtOrigin(rect);
+    defaults->window = AtOrigin(rect);
 }
 
 void mPsSetClipDefault(const mRect& rect) {
-    defaults.clip = InPlace(rect);
+    defaults->clip = InPlace(rect);
 }
 
 void mPsResetAreas() {
-    current = defaults;
+    *current = *defaults;
 }
 
 void mPsSetWindowArea(const mPoint& origin, const mSize& size) {
@@ -123,7 +124,7 @@ void mPsSetClipArea(const mPoint& origin, const mSize& size) {
 void mPsSetClipArea(const mRect& rect) {
     RECTL device;
     ReplaceClipRegion(*mPsRectToDevice(&device, rect));
-    current.clip = InPlace(rect);
+    current->clip = InPlace(rect);
     mRect absolute;
     mPsRectFromRectl(absolute, device);
     mPsSetClipDefault(absolute);
@@ -143,7 +144,7 @@ mLine mPsConvertLine(const mLine& line, int direction) {
 
 // Here, not with its kin, because every point drawn passes through it.
 POINTL* mPsPointToDevice(POINTL* out, const mPoint& point) {
-    const mPoint device = point + current.window.origin;
+    const mPoint device = point + current->window.origin;
     *out = {device.x, device.y};
     return out;
 }

@@ -6,11 +6,19 @@
 #include "host/presentation/font_state.h"
 #include "host/presentation/ps_state.h"
 #include "kernel/foundation/int_math.h"
+#include "kernel/foundation/lasting.h"
 
 using namespace detail;
 
-constinit mFontSpec detail::currentText;
-constinit mFontSpec detail::defaultText;
+namespace {
+
+constinit Lasting<mFontSpec> currentSpec;
+constinit Lasting<mFontSpec> defaultSpec;
+
+} // namespace
+
+constinit mFontSpec& detail::currentText = *currentSpec;
+constinit mFontSpec& detail::defaultText = *defaultSpec;
 
 namespace {
 

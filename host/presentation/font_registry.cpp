@@ -9,6 +9,7 @@
 #include "host/presentation/font_state.h"
 #include "host/presentation/host_font.h"
 #include "host/presentation/ps_state.h"
+#include "kernel/foundation/lasting.h"
 #include "kernel/foundation/list.h"
 
 using namespace detail;
@@ -44,8 +45,8 @@ constexpr WantedFont kWanted[mFNTSLOTCOUNT] = {
 // No raster font is chosen that is this far from the height asked for.
 constexpr int kTooFar = 32000;
 
-constinit mFontList outlineFonts;
-constinit mFontList rasterFonts;
+constinit Lasting<mFontList> outlineFonts;
+constinit Lasting<mFontList> rasterFonts;
 constinit mFontDesc* slots[mFNTSLOTCOUNT]{};
 
 bool Fits(const mFontDesc& font, const WantedFont& wanted) {
@@ -77,18 +78,18 @@ mFontDesc* NewRecord(const FONTMETRICS& host, int position) {
 
 void Register(mFontDesc* font) {
     if (font->attrs.kind == mFONTOUTLINE) {
-        outlineFonts.Append(font);
+        outlineFonts->Append(font);
     } else {
         mFntJoinSlot(font);
-        rasterFonts.Append(font);
+        rasterFonts->Append(font);
     }
 }
 
 template <class Matches>
 mFontDesc* FirstOutline(Matches matches) {
-    mFontDesc* font = outlineFonts.FirstFont();
+    mFontDesc* font = outlineFonts->FirstFont();
     while (font && !matches(*font))
-        font = outlineFonts.NextFont();
+        font = outlineFonts->NextFont();
     return font;
 }
 
@@ -96,7 +97,7 @@ template <class Matches>
 mFontDesc* NearestRaster(int height, Matches matches) {
     mFontDesc* best = nullptr;
     std::int64_t limit = kTooFar;
-    for (mFontDesc* font = rasterFonts.FirstFont(); font; font = rasterFonts.NextFont()) {
+    for (mFontDesc* font = rasterFonts->FirstFont(); font; font = rasterFonts->NextFont()) {
         const std::int64_t distance = std::abs(mWide(font->metrics.maxBaselineExt) - height);
         if (distance < limit && matches(*font)) {
             best = font;
@@ -137,8 +138,8 @@ void mFntEnumerate() {
 }
 
 void mFntTerm() {
-    outlineFonts.DeleteAll();
-    rasterFonts.DeleteAll();
+    outlineFonts->DeleteAll();
+    rasterFonts->DeleteAll();
     std::ranges::fill(slots, nullptr);
     currentText.font = nullptr;
 }
@@ -154,18 +155,18 @@ mFontDesc* mFntFind(const mString& name, int height, const mFontAttrs& attrs, in
 mFontDesc* mFntByIndex(int index) {
     switch (index) {
     case mFNTFIRSTOUTLINE:
-        return outlineFonts.FirstFont();
+        return outlineFonts->FirstFont();
     case mFNTFIRSTRASTER:
-        return rasterFonts.FirstFont();
+        return rasterFonts->FirstFont();
     case mFNTNEXTOUTLINE:
-        return outlineFonts.NextFont();
+        return outlineFonts->NextFont();
     case mFNTNEXTRASTER:
-        return rasterFonts.NextFont();
+        return rasterFonts->NextFont();
     default:
         return 0 <= index && index < mFNTSLOTCOUNT ? slots[index] : nullptr;
     }
 }
 
 int mFntCount() {
-    return outlineFonts.count + rasterFonts.count;
+    return outlineFonts->count + rasterFonts->count;
 }

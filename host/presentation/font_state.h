@@ -12,8 +12,8 @@ namespace detail {
 
 /// The text attributes in use, and those of the screen at start-up. Unlike an mFontSpec that an
 /// application builds, they keep the character box whatever the font.
-extern mFontSpec currentText;
-extern mFontSpec defaultText;
+extern mFontSpec& currentText;
+extern mFontSpec& defaultText;
 
 /// The font that a presentation space has when no logical font is selected.
 mFontDesc& DefaultFont();

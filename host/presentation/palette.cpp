@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "host/presentation/table_lookup.h"
+#include "kernel/foundation/lasting.h"
 
 using detail::EntryOrFirst;
 
@@ -36,10 +37,10 @@ constexpr NamedColor mNamedPalette[] = {
 };
 static_assert(std::size(mNamedPalette) == mCLRCOUNT);
 
-constinit mPen plainPen;
-constinit mPen styledPen;
-constinit mBrush plainBrush;
-constinit mBrush patternBrush;
+constinit detail::Lasting<mPen> plainPen;
+constinit detail::Lasting<mPen> styledPen;
+constinit detail::Lasting<mBrush> plainBrush;
+constinit detail::Lasting<mBrush> patternBrush;
 constinit mTextStyle plainText;
 constinit mTextStyle alignedText;
 
@@ -74,33 +75,33 @@ mColorArray mClrPalette() {
 }
 
 mPen& mClrPen(int color) {
-    plainPen.color = mClrRgb(color);
-    return plainPen;
+    plainPen->color = mClrRgb(color);
+    return *plainPen;
 }
 
 mPen& mClrPen(int color, int color2) {
-    plainPen.color2 = mClrRgb(color2);
+    plainPen->color2 = mClrRgb(color2);
     return mClrPen(color);
 }
 
 mPen& mClrPen(int color, int color2, int lineStyle, int width) {
-    styledPen.Set(mClrRgb(color), mClrRgb(color2), lineStyle, width);
-    return styledPen;
+    styledPen->Set(mClrRgb(color), mClrRgb(color2), lineStyle, width);
+    return *styledPen;
 }
 
 mBrush& mClrBrush(int color) {
-    plainBrush.color = mClrRgb(color);
-    return plainBrush;
+    plainBrush->color = mClrRgb(color);
+    return *plainBrush;
 }
 
 mBrush& mClrBrush(int color, int backColor) {
-    plainBrush.backColor = mClrRgb(backColor);
+    plainBrush->backColor = mClrRgb(backColor);
     return mClrBrush(color);
 }
 
 mBrush& mClrBrush(int color, int backColor, int pattern) {
-    patternBrush.Set(mClrRgb(color), mClrRgb(backColor), pattern);
-    return patternBrush;
+    patternBrush->Set(mClrRgb(color), mClrRgb(backColor), pattern);
+    return *patternBrush;
 }
 
 mTextStyle& mClrTextStyle(int fgColor) {

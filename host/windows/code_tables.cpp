@@ -5,6 +5,7 @@
 #include <span>
 
 #include "kernel/foundation/code_hash.h"
+#include "kernel/foundation/lasting.h"
 #include "kernel/foundation/string.h"
 #include "platform/win.h"
 
@@ -74,82 +75,82 @@ constexpr Row kKeyRows[] = {TESSEL_KEY_CODES(KEY_ROW)};
 #undef MESSAGE_ROW
 #undef KEY_ROW
 
-constinit CodeTable mMessageTable(kMessageRows);
-constinit CodeTable mKeyTable(kKeyRows);
-constinit mString mNameBuffer;
+constinit detail::Lasting<CodeTable> mMessageTable(kMessageRows);
+constinit detail::Lasting<CodeTable> mKeyTable(kKeyRows);
+constinit detail::Lasting<mString> mNameBuffer;
 
 const char* UnknownName(const char* prefix, int code) {
     // Assigned afresh: cutting the old name would keep its room, and the buffer would grow for
     // ever.
-    mNameBuffer = prefix;
-    mNameBuffer << mStrManip(mMANIPHEX, code);
-    return mNameBuffer.text;
+    *mNameBuffer = prefix;
+    *mNameBuffer << mStrManip(mMANIPHEX, code);
+    return mNameBuffer->text;
 }
 
 } // namespace
 
 int mWinBuildMsgIndex() {
-    return mMessageTable.BuildIndex(mWinMsgRowPm, mWinMsgRowCode);
+    return mMessageTable->BuildIndex(mWinMsgRowPm, mWinMsgRowCode);
 }
 
 int mWinBuildKeyIndex() {
-    return mKeyTable.BuildIndex(mWinKeyRowPm, mWinKeyRowCode);
+    return mKeyTable->BuildIndex(mWinKeyRowPm, mWinKeyRowCode);
 }
 
 void mWinFreeMsgIndex() {
-    mMessageTable.FreeIndex();
+    mMessageTable->FreeIndex();
 }
 
 void mWinFreeKeyIndex() {
-    mKeyTable.FreeIndex();
+    mKeyTable->FreeIndex();
 }
 
 int mWinMsgRowPm(int row) {
-    return mMessageTable.CodeAt(row, Side::Pm);
+    return mMessageTable->CodeAt(row, Side::Pm);
 }
 
 int mWinMsgRowCode(int row) {
-    return mMessageTable.CodeAt(row, Side::Portable);
+    return mMessageTable->CodeAt(row, Side::Portable);
 }
 
 int mWinKeyRowPm(int row) {
-    return mKeyTable.CodeAt(row, Side::Pm);
+    return mKeyTable->CodeAt(row, Side::Pm);
 }
 
 int mWinKeyRowCode(int row) {
-    return mKeyTable.CodeAt(row, Side::Portable);
+    return mKeyTable->CodeAt(row, Side::Portable);
 }
 
 int mWinCodeFromPm(int pmCode) {
-    return mMessageTable.ToPortable(pmCode);
+    return mMessageTable->ToPortable(pmCode);
 }
 
 int mWinPmFromCode(int code) {
-    return mMessageTable.ToPm(code);
+    return mMessageTable->ToPm(code);
 }
 
 int mWinKeyFromVk(int vk) {
-    return mKeyTable.ToPortable(vk);
+    return mKeyTable->ToPortable(vk);
 }
 
 int mWinVkFromKey(int key) {
-    return mKeyTable.ToPm(key);
+    return mKeyTable->ToPm(key);
 }
 
 const char* mWinPmName(int code, int isPortable) {
-    return mMessageTable.Name(code, isPortable, Side::Pm);
+    return mMessageTable->Name(code, isPortable, Side::Pm);
 }
 
 const char* mWinCodeName(int code, int isPortable) {
-    return mMessageTable.Name(code, isPortable, Side::Portable);
+    return mMessageTable->Name(code, isPortable, Side::Portable);
 }
 
 const char* mWinVkName(int code, int isPortable) {
-    return mKeyTable.Name(code, isPortable, Side::Pm);
+    return mKeyTable->Name(code, isPortable, Side::Pm);
 }
 
 const char* mWinKeyName(int code, int isPortable) {
-    return mKeyTable.Name(code, isPortable, Side::Portable);
+    return mKeyTable->Name(code, isPortable, Side::Portable);
 }
 
 const char* mWinUnknownPmName(int code) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "host/presentation/look_table.h"
+#include "kernel/foundation/lasting.h"
 #include "kernel/foundation/string.h"
 #include "kernel/geometry/size.h"
 #include "platform/win.h"
@@ -17,12 +18,12 @@ constexpr int kTimerIdLimit = 0x7fff;
 
 constinit int mLastError = 0;
 constinit int mTimerIdCounter = kLeastTimerId;
-constinit mString mAppName;
+constinit detail::Lasting<mString> mAppName;
 
 } // namespace
 
 int mWinStartSession(const mString& name, int /*options*/) {
-    mAppName = name;
+    *mAppName = name;
     mPsLookTableInit();
     mAnchorBlock = WinInitialize(0);
     if (mAnchorBlock == NULLHANDLE)
@@ -54,7 +55,7 @@ int mWinLastError() {
 }
 
 mString mWinAppName() {
-    return mAppName;
+    return *mAppName;
 }
 
 LHANDLE mWinSessionHandle(int which) {

@@ -2,37 +2,38 @@
 #include "kernel/attributes/font_spec.h"
 #include "kernel/attributes/pen.h"
 #include "kernel/attributes/text_style.h"
+#include "kernel/foundation/lasting.h"
 
 namespace {
 
-constinit const mPen kNullPen(0, 0, 0, 0);
-constinit const mPen kDefaultPen;
+constinit detail::Lasting<const mPen> kNullPen(0, 0, 0, 0);
+constinit detail::Lasting<const mPen> kDefaultPen;
 
-constinit const mBrush kNullBrush(0, 0, 0);
-constinit const mBrush kDefaultBrush;
+constinit detail::Lasting<const mBrush> kNullBrush(0, 0, 0);
+constinit detail::Lasting<const mBrush> kDefaultBrush;
 
 constexpr mTextStyle kNullTextStyle(0, 0, 0, 0);
 constexpr mTextStyle kDefaultTextStyle(mRGBBLACK, mRGBWHITE, mALIGNCENTER, mALIGNMIDDLE);
 
-constinit const mFontSpec kNullFontSpec;
-constinit const mFontSpec kDefaultFontSpec;
+constinit detail::Lasting<const mFontSpec> kNullFontSpec;
+constinit detail::Lasting<const mFontSpec> kDefaultFontSpec;
 
 } // namespace
 
 const mPen& mPen::Null() {
-    return kNullPen;
+    return *kNullPen;
 }
 
 const mPen& mPen::Default() {
-    return kDefaultPen;
+    return *kDefaultPen;
 }
 
 const mBrush& mBrush::Null() {
-    return kNullBrush;
+    return *kNullBrush;
 }
 
 const mBrush& mBrush::Default() {
-    return kDefaultBrush;
+    return *kDefaultBrush;
 }
 
 const mTextStyle& mTextStyle::Null() {
@@ -44,9 +45,9 @@ const mTextStyle& mTextStyle::Default() {
 }
 
 const mFontSpec& mFontSpec::Null() {
-    return kNullFontSpec;
+    return *kNullFontSpec;
 }
 
 const mFontSpec& mFontSpec::Default() {
-    return kDefaultFontSpec;
+    return *kDefaultFontSpec;
 }

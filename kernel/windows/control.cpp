@@ -1,6 +1,7 @@
 #include "kernel/windows/control.h"
 
 #include "kernel/attributes/look.h"
+#include "kernel/foundation/lasting.h"
 
 mControl::mControl() {
     look = DefaultLook();
@@ -17,13 +18,13 @@ mControl::~mControl() {
 }
 
 mLook* mControl::DefaultLook() {
-    static mKindLook look(mKINDCONTROL);
-    return &look;
+    static detail::Lasting<mKindLook> look(mKINDCONTROL);
+    return &*look;
 }
 
 mMsgHandler* mControl::DefaultHandler() {
-    static mMsgHandler handler(ClassHandler, nullptr, 0, kClassMask);
-    return &handler;
+    static detail::Lasting<mMsgHandler> handler(ClassHandler, nullptr, 0, kClassMask);
+    return &*handler;
 }
 
 int mControl::ClassHandler(mWindow* window, mMessage* message) {

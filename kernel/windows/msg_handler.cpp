@@ -1,8 +1,10 @@
 #include "kernel/windows/msg_handler.h"
 
+#include "kernel/foundation/lasting.h"
+
 mMsgHandler* mMsgHandler::Default() {
-    static mMsgHandler handler;
-    return &handler;
+    static detail::Lasting<mMsgHandler> handler;
+    return &*handler;
 }
 
 void mMsgHandler::Set(mMsgFunc newFunc, void* newData, int newValue, int newMask) {

@@ -6,6 +6,7 @@
 #include "host/windows/input.h"
 #include "kernel/attributes/look.h"
 #include "kernel/foundation/int_math.h"
+#include "kernel/foundation/lasting.h"
 #include "kernel/windows/control.h"
 
 namespace {
@@ -35,13 +36,13 @@ mSelector::~mSelector() {
 }
 
 mLook* mSelector::DefaultLook() {
-    static mKindLook look(mKINDSELECTOR);
-    return &look;
+    static detail::Lasting<mKindLook> look(mKINDSELECTOR);
+    return &*look;
 }
 
 mMsgHandler* mSelector::DefaultHandler() {
-    static mMsgHandler handler(ClassHandler, nullptr, 0, kClassMask);
-    return &handler;
+    static detail::Lasting<mMsgHandler> handler(ClassHandler, nullptr, 0, kClassMask);
+    return &*handler;
 }
 
 int mSelector::ClassHandler(mWindow* window, mMessage* message) {

@@ -5,6 +5,7 @@
 #include "host/windows/window_creation.h"
 #include "host/windows/window_text.h"
 #include "kernel/attributes/look.h"
+#include "kernel/foundation/lasting.h"
 
 mStdWindow::mStdWindow() {
     id = mWinNextWindowId(mIDOWNEDWINDOW);
@@ -28,13 +29,14 @@ mStdWindow::~mStdWindow() {
 }
 
 mLook* mStdWindow::DefaultLook() {
-    static mKindLook look(mKINDSTDWINDOW);
-    return &look;
+    static detail::Lasting<mKindLook> look(mKINDSTDWINDOW);
+    return &*look;
 }
 
 mMsgHandler* mStdWindow::DefaultHandler() {
-    static mMsgHandler handler(ClassHandler, nullptr, 0, mMSGWINDOW | mMSGTIMER | mMSGBUTTON1);
-    return &handler;
+    static detail::Lasting<mMsgHandler> handler(ClassHandler, nullptr, 0,
+                                                mMSGWINDOW | mMSGTIMER | mMSGBUTTON1);
+    return &*handler;
 }
 
 mString mStdWindow::SetText(const mString& newText) {

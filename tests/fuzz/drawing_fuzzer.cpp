@@ -1,6 +1,7 @@
 // Plays a sequence of Graphics API operations twice, the second time within a clip area. Clipping
 // must change nothing inside the area and let nothing out of it.
 
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -209,8 +210,9 @@ void DrawLoadedImage(Input& in) {
     const Image image(in);
     if (mBmpLoadImage(image.bitmap, image.palette) != mBMPOK)
         return;
-    mBmpDraw(*mBmpFind(image.bitmap.name), in.Point());
-    mBmpUnload(image.bitmap);
+    const std::unique_ptr<mBitmap> loaded(mBmpFind(image.bitmap.name));
+    mBmpDraw(*loaded, in.Point());
+    mBmpUnload(*loaded);
 }
 
 void DrawLines(Input& in) {

@@ -105,6 +105,7 @@ TEST_F(WindowProcedure, TheBackgroundIsTiledStretchedOrPlain) {
             EXPECT_EQ(Pixels(window, {0, y, 3, y}), c.row) << c.style;
     }
     mBmpUnload(*bitmap);
+    delete bitmap;
 }
 
 } // namespace
