@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "kernel/foundation/lasting.h"
 #include "kernel/foundation/string_functions.h"
 #include "kernel/foundation/text_view.h"
 
@@ -10,7 +11,7 @@ using detail::View;
 
 namespace {
 
-constinit const mString kEmpty;
+constinit detail::Lasting<const mString> kEmpty;
 
 } // namespace
 
@@ -88,8 +89,9 @@ void mString::Adopt(char* buffer, int room) {
     delete[] text;
     text = buffer;
     length = buffer ? room : 0;
+    ++revision_;
 }
 
 const mString& mEmptyString() {
-    return kEmpty;
+    return *kEmpty;
 }

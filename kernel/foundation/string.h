@@ -71,10 +71,16 @@ public:
     /// Null exactly when length is 0.
     char* text = nullptr;
 
+protected:
+    /// Differs after every operation that has changed the text, for those who point into it.
+    unsigned Revision() const { return revision_; }
+
 private:
     int Compare(const mString& s) const;
     mString& Append(const char* s, int addedRoom);
     void Adopt(char* buffer, int room);
+
+    unsigned revision_ = 0;
 };
 
 /// The one empty string that all may share.

@@ -19,10 +19,11 @@ mString& mString::operator<<(long v) {
 mString& mString::operator<<(const char* s) {
     const std::size_t used = detail::View(text).size();
     const std::string_view addition = detail::View(s);
-    if (!text || used + addition.size() >= detail::AtLeastZero(length))
+    if (addition.empty() || used + addition.size() >= detail::AtLeastZero(length))
         return *this += s;
     // The addition may lie in this very buffer.
     std::memmove(text + used, addition.data(), addition.size() + 1);
+    ++revision_;
     return *this;
 }
 
@@ -38,11 +39,13 @@ mString& mString::operator<<(const mRatio& r) {
 
 mString& mString::operator<<(mStrManip manip) {
     char digits[mNUMBERROOM] = "";
-    if (manip.letter == mMANIPBINARY)
+    if (manip.letter == mMANIPBINARY) {
         mIntToBin(digits, manip.value);
-    else if (manip.letter == mMANIPHEX)
+    } else if (manip.letter == mMANIPHEX) {
         mIntToHex(digits, manip.value);
-    else if (manip.letter == mMANIPTRUNCATE && manip.value >= 0 && manip.value < length)
+    } else if (manip.letter == mMANIPTRUNCATE && manip.value >= 0 && manip.value < length) {
         text[manip.value] = '\0';
+        ++revision_;
+    }
     return *this += digits;
 }

@@ -25,17 +25,18 @@ mTextLines::~mTextLines() {
 }
 
 char* mTextLines::FirstLine() {
-    lineIndex = 0;
+    Reset();
     cursor = text;
     return Advance(kLineFeed, cursor, lineIndex, line);
 }
 
 char* mTextLines::NextLine() {
+    NoticeChange();
     return Advance(kLineFeed, cursor, lineIndex, line);
 }
 
 mTextLines& mTextLines::operator=(const char* s) {
-    Set(s);
+    mString::Set(s);
     Reset();
     return *this;
 }
@@ -52,10 +53,16 @@ mTextLines& mTextLines::operator=(const mTextLines& s) {
 }
 
 void mTextLines::Reset() {
+    walkedRevision_ = Revision();
     lineCount = mCountTokens(text, kLineFeed);
     lineIndex = 0;
     cursor = nullptr;
     delete[] std::exchange(line, nullptr);
+}
+
+void mTextLines::NoticeChange() {
+    if (walkedRevision_ != Revision())
+        Reset();
 }
 
 char* mTextLines::Advance(char separator, char*& from, int& index, char*& piece) {

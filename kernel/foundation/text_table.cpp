@@ -33,12 +33,14 @@ char* mTextTable::NextLine() {
 }
 
 char* mTextTable::FirstField() {
-    fieldIndex = 0;
+    NoticeChange();
+    ResetFields();
     fieldCursor = line;
     return Advance(kTab, fieldCursor, fieldIndex, field);
 }
 
 char* mTextTable::NextField() {
+    NoticeChange();
     // The base class may have released the line, into which the cursor points, without telling us.
     if (!line)
         ResetFields();

@@ -21,6 +21,7 @@ public:
     virtual char* NextField();
 
     /// Takes the text, which may be the current line or field, and resets both walks.
+    void Set(const char* s) { *this = s; }
     mTextTable& operator=(const char* s);
     mTextTable& operator=(const mString& s);
     mTextTable& operator=(const mTextTable& s);

@@ -102,8 +102,9 @@ constexpr void (*kChanges[])(mString& s, const mString& other, Input& in) = {
     },
 };
 
+constexpr int kMostRoom = 4096; // Appending a string to itself doubles it.
+
 void Build(const char* text, Input& in) {
-    constexpr int kMostRoom = 4096; // Appending a string to itself doubles it.
     mString strings[] = {text, mString(Room(in))};
     for (int n = in.Byte(); n > 0 && !in.IsSpent(); --n) {
         mString& s = in.OneOf(strings);
@@ -126,22 +127,36 @@ constexpr void (*kSteps[])(mTextTable& table) = {
     [](mTextTable& table) { table.Reset(); },
     [](mTextTable& table) { table = table.line; },
     [](mTextTable& table) { table = table.field; },
-    [](mTextTable& table) { table = table.cursor; },
+    [](mTextTable& table) { table = table.NextLine() ? table.cursor : nullptr; },
+    [](mTextTable& table) { table.Set(table.field); },
+    [](mTextTable& table) { static_cast<mTextLines&>(table).Set(table.line); },
+    [](mTextTable& table) { static_cast<mString&>(table).Set(table.line); },
+    [](mTextTable& table) { table << table.field << "\n"; },
     [](mTextTable& table) { table = mTextTable(table); },
     [](mTextTable& table) { static_cast<mTextLines&>(table) = mTextLines(table); },
 };
 
-void Walk(const char* text, Input& in) {
-    mTextTable table(text);
+void WalkThrough(mTextTable& table) {
+    const char* text = table.text;
     int fields = 0;
     for (const char* line = table.FirstLine(); line; line = table.NextLine()) {
         Require(Take(mToken(text, table.lineIndex - 1, '\n')) == line, "lines come in order");
         for (const char* field = table.FirstField(); field; field = table.NextField())
             ++fields;
     }
+    Require(table.lineCount == mCountTokens(text, '\n'), "a walk knows the number of lines");
     Require(fields <= table.FieldCount(), "a walk finds no more fields than were counted");
-    for (int n = in.Byte(); n > 0 && !in.IsSpent(); --n)
-        in.OneOf(kSteps)(table);
+}
+
+void Walk(const char* text, Input& in) {
+    mTextTable table(text);
+    for (int n = in.Byte(); n > 0 && !in.IsSpent() && table.length <= kMostRoom; --n) {
+        if (in.Flag())
+            in.OneOf(kChanges)(table, table, in);
+        else
+            in.OneOf(kSteps)(table);
+    }
+    WalkThrough(table);
 }
 
 } // namespace

@@ -199,6 +199,9 @@ TEST(TextTable, StartsAfreshAfterAnAssignmentOrACopy) {
         {[](mTextTable& t) { t = mTextTable(t); }, 2, "a\tb|c|"},
         {[](mTextTable& t) { t = t.FirstLine(); }, 1, "a\tb|"},
         {[](mTextTable& t) { t = t.FirstField(); }, 1, "a|"},
+        {[](mTextTable& t) { t.Set(t.FirstField()); }, 1, "a|"},
+        {[](mTextTable& t) { t.Set(t.text); }, 2, "a\tb|c|"},
+        {[](mTextTable& t) { static_cast<mTextLines&>(t).Set(t.FirstLine()); }, 1, "a\tb|"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seen);
@@ -206,11 +209,49 @@ TEST(TextTable, StartsAfreshAfterAnAssignmentOrACopy) {
         table.FirstLine();
         table.FirstField();
         c.assign(table);
+        EXPECT_EQ(std::tuple(table.lineCount, table.lineIndex), std::tuple(c.lineCount, 0));
         EXPECT_EQ(table.NextField(), nullptr);
-        EXPECT_EQ(std::tuple(table.lineCount, table.lineIndex, table.fieldCount),
-                  std::tuple(c.lineCount, 0, 0));
+        EXPECT_EQ(table.fieldCount, 0);
         EXPECT_EQ(table.NextLine(), nullptr);
         EXPECT_EQ(Walk(table), c.seen);
+    }
+}
+
+TEST(TextTable, EndsItsWalkAtAnyChangeOfTheText) {
+    const struct {
+        std::function<void(mString&)> change;
+        int lineCount;
+        const char* seen;
+    } cases[] = {
+        {[](mString& s) { s.Set("x"); }, 1, "x|"},
+        {[](mString& s) { s = nullptr; }, 0, ""},
+        {[](mString& s) { s += s; }, 3, "a\tb|ca\tb|c|"},
+        {[](mString& s) { s << "\n"
+                            << 7; }, 3, "a\tb|c|7|"},
+        {[](mString& s) { s << "\nbeyond the room"; }, 3, "a\tb|c|beyond the room|"},
+        {[](mString& s) { s << mStrManip(mMANIPTRUNCATE, 1); }, 1, "a|"},
+    };
+    const auto change = [](const auto& c, mTextLines& lines) {
+        lines << "a\tb\nc spare" << mStrManip(mMANIPTRUNCATE, 5);
+        lines.FirstLine();
+        if (auto* table = dynamic_cast<mTextTable*>(&lines))
+            table->FirstField();
+        c.change(lines);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seen);
+        mTextLines inMidWalk;
+        change(c, inMidWalk);
+        EXPECT_EQ(inMidWalk.NextLine(), nullptr);
+
+        mTextTable inMidLine;
+        change(c, inMidLine);
+        EXPECT_EQ(inMidLine.NextField(), nullptr);
+
+        mTextTable restarted;
+        change(c, restarted);
+        EXPECT_EQ(Walk(restarted), c.seen);
+        EXPECT_EQ(restarted.lineCount, c.lineCount);
     }
 }
 

@@ -21,7 +21,8 @@ protected:
     static constexpr int kButtons = mCTLSWAPPEN | mCTLSWAPBRUSH | mSELSHIFTLABEL;
 
     mGridSelector& Build(int style, const char* title = "", const char* text = "A\tB\nC\n") {
-        mTextTable labels(text);
+        mTextTable labels;
+        labels << text;
         bar.emplace(&main, mWindowDesc(title, {20, 30, 121, 71}, &look, style), &log, labels);
         bar->Show(0);
         Settle();
