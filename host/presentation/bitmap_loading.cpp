@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <memory>
 #include <new>
 #include <utility>
@@ -88,11 +87,9 @@ long BytesLeft(mBinFile& file) {
 
 // True only of a header whose rows are all there, so no size in it needs to be trusted.
 bool ReadHeader(mBinFile& file, mBitmapHeader& header) {
-    if (header.Read(file) != mBMPOK || header.Compression() != mBMPUNCOMPRESSED ||
-        !IsSupported(mBmpFormatFromHeader(header)))
-        return false;
-    const bool rowBytesAreExact = mWide(header.Width()) * header.BitsPerPixel() <= INT_MAX;
-    return rowBytesAreExact && mWide(header.RowBytes()) * header.Height() <= BytesLeft(file);
+    return header.Read(file) == mBMPOK && header.Compression() == mBMPUNCOMPRESSED &&
+           IsSupported(mBmpFormatFromHeader(header)) &&
+           mWide(header.RowBytes()) * header.Height() <= BytesLeft(file);
 }
 
 bool ReadRows(mBinFile& file, const mBitmapHeader& header, mBitmap& bitmap) {

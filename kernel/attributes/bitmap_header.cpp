@@ -7,6 +7,7 @@
 #include "kernel/attributes/bitmap_format.h"
 #include "kernel/attributes/color_array.h"
 #include "kernel/foundation/int_math.h"
+#include "kernel/foundation/wide_math.h"
 #include "kernel/foundation/wrapping.h"
 
 namespace {
@@ -18,6 +19,10 @@ int PerInch(int perMetre) {
     constexpr int kMetres = 100;
     constexpr int kInches = 3937;
     return mMulDiv(perMetre, kMetres, kInches);
+}
+
+std::optional<int> IfCountable(std::int64_t bytes) {
+    return bytes <= INT_MAX ? std::optional(static_cast<int>(bytes)) : std::nullopt;
 }
 
 } // namespace
@@ -51,14 +56,12 @@ int mBitmapHeader::BitsPerPixel() const {
 }
 
 int mBitmapHeader::RowBytes() const {
-    constexpr std::uint32_t kWordBits = 32;
-    const std::uint32_t bits = mWrapMul(BitsPerPixel(), Width());
-    return static_cast<int>((bits + kWordBits - 1) / kWordBits * sizeof(std::uint32_t));
+    return detail::BytesOfRow(*this).value_or(INT_MAX);
 }
 
 int mBitmapHeader::ImageSize() const {
     if (infoHeader.imageSize == 0)
-        return mWrapMul(RowBytes(), Height());
+        return detail::BytesOfRows(*this).value_or(INT_MAX);
     // Read as negative, a huge claim would pass a caller's check that the image fits its buffer.
     return static_cast<int>(std::min<std::uint32_t>(infoHeader.imageSize, INT_MAX));
 }
@@ -78,4 +81,19 @@ std::uint32_t mBitmapHeader::HeldBytes() const {
 void mBitmapHeader::PlacePixels() {
     fileHeader.bitsOffset = HeldBytes();
     fileHeader.fileSize = fileHeader.bitsOffset + ImageSize();
+}
+
+std::optional<int> detail::BytesOfRow(const mBitmapHeader& header) {
+    constexpr int kWordBytes = 4;
+    constexpr int kWordBits = kWordBytes * CHAR_BIT;
+    if (header.Width() < 0)
+        return std::nullopt;
+    const std::int64_t bits = Product(header.Planes(), header.BitCount()) * header.Width();
+    return IfCountable((bits + kWordBits - 1) / kWordBits * kWordBytes);
+}
+
+std::optional<int> detail::BytesOfRows(const mBitmapHeader& header) {
+    const std::optional<int> row = BytesOfRow(header);
+    // A negative height stands for rows that are stored top first.
+    return row ? IfCountable(Magnitude(Product(*row, header.Height()))) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "kernel/attributes/bmp_layout.h"
 
@@ -31,7 +32,8 @@ public:
 
     /// Reads an info header of 12 to 64 bytes. All that lies between it and the pixels counts as
     /// palette, of which 256 entries are kept. After mBMPOK the file stands at the pixel rows;
-    /// after any other result the header is of no use. Sizes and depth are not checked.
+    /// after any other result the header is of no use. A negative width, and a size field or rows
+    /// of more bytes than an int can count, give mBMPNOTBITMAP. The depth is not checked.
     int Read(mBinFile& file);
     /// Writes all that precedes the pixel rows, and flushes. The short form has the usual info
     /// header of 40 bytes, which cannot mark an icon strip.
@@ -42,9 +44,10 @@ public:
     int Planes() const { return infoHeader.planes; }
     int BitCount() const { return infoHeader.bitCount; }
     int BitsPerPixel() const;
-    /// The bytes of a stored row, which is padded to 32 bits. Wraps for an absurd width.
+    /// The bytes of a stored row, which is padded to 32 bits.
     int RowBytes() const;
-    /// What the header says, but the largest int at most; where it says 0, the bytes of all rows.
+    /// What the header says; where it says 0, the bytes of all rows. Like RowBytes, it gives the
+    /// largest int in place of a size that Read would refuse.
     int ImageSize() const;
     int Compression() const { return static_cast<int>(infoHeader.compression); }
 
@@ -79,6 +82,14 @@ private:
     /// Sets the offset and the file size for pixels that follow the palette directly.
     void PlacePixels();
 };
+
+namespace detail {
+
+/// The bytes of one stored row, and of all. None for a negative width, or if no int can count them.
+std::optional<int> BytesOfRow(const mBitmapHeader& header);
+std::optional<int> BytesOfRows(const mBitmapHeader& header);
+
+} // namespace detail
 
 /// Read, and Write in the long plain form, without their results.
 mBinFile& operator>>(mBinFile& file, mBitmapHeader& header);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 
 #include "kernel/attributes/bitmap_header.h"
@@ -77,6 +78,10 @@ int ReadInfoHeader(mBinFile& file, mBmpInfoHeader& info, bool scrambled) {
     return mBMPOK;
 }
 
+bool SizesFit(const mBitmapHeader& header) {
+    return detail::BytesOfRows(header) && header.infoHeader.imageSize <= INT_MAX;
+}
+
 void Shorten(mBmpFileHeader& header, mBmpInfoHeader& info) {
     constexpr std::uint32_t kLeftOut = kLongLength - kShortLength;
     header.fileSize -= kLeftOut;
@@ -98,7 +103,7 @@ int mBitmapHeader::Read(mBinFile& file) {
     if (const int result = ReadHeaders(file); result != mBMPOK)
         return result;
     const std::uint32_t headersEnd = sizeof fileHeader + infoHeader.length;
-    if (fileHeader.bitsOffset < headersEnd)
+    if (fileHeader.bitsOffset < headersEnd || !SizesFit(*this))
         return mBMPNOTBITMAP;
     if (!ReadPalette(file, fileHeader.bitsOffset - headersEnd) || !file.IsGood())
         return mBMPFAILED;

@@ -1,33 +1,20 @@
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <optional>
 
 #include "kernel/attributes/bitmap_header.h"
 #include "kernel/foundation/bin_file.h"
-#include "kernel/foundation/wide_math.h"
 
 namespace {
 
 /// A number of bytes to move; none when the header's figures make no sense.
 using Amount = std::optional<int>;
 
-Amount RowAmount(const mBitmapHeader& header) {
-    const std::int64_t bits = detail::Product(header.Planes(), header.BitCount()) * header.Width();
-    const bool wrapped = bits < 0 || bits > detail::Product(header.RowBytes(), CHAR_BIT);
-    return wrapped ? Amount() : header.RowBytes();
-}
-
 Amount ImageAmount(const mBitmapHeader& header) {
-    const Amount row = RowAmount(header);
-    if (!row)
-        return {};
-    const std::int64_t rows = detail::Product(*row, header.Height());
-    std::int64_t bytes = header.infoHeader.imageSize != 0 ? header.infoHeader.imageSize : rows;
-    // A negative height stands for rows that are stored top first.
-    if (header.Compression() == mBMPUNCOMPRESSED)
-        bytes = std::min(bytes, detail::Magnitude(rows));
-    return bytes < 0 || bytes > INT_MAX ? Amount() : static_cast<int>(bytes);
+    const Amount rows = detail::BytesOfRows(header);
+    if (rows && header.Compression() == mBMPUNCOMPRESSED)
+        return std::min(*rows, header.ImageSize());
+    return rows && header.infoHeader.imageSize <= INT_MAX ? header.ImageSize() : Amount();
 }
 
 int ReadPixels(mBinFile& file, void* buffer, Amount n) {
@@ -41,7 +28,7 @@ int WritePixels(mBinFile& file, const void* buffer, Amount n) {
 } // namespace
 
 int mReadBmpRow(mBinFile& file, const mBitmapHeader& header, void* buffer) {
-    return ReadPixels(file, buffer, RowAmount(header));
+    return ReadPixels(file, buffer, detail::BytesOfRow(header));
 }
 
 int mReadBmpImage(mBinFile& file, const mBitmapHeader& header, void* buffer) {
@@ -49,7 +36,7 @@ int mReadBmpImage(mBinFile& file, const mBitmapHeader& header, void* buffer) {
 }
 
 int mWriteBmpRow(mBinFile& file, const mBitmapHeader& header, const void* buffer) {
-    return WritePixels(file, buffer, RowAmount(header));
+    return WritePixels(file, buffer, detail::BytesOfRow(header));
 }
 
 int mWriteBmpImage(mBinFile& file, const mBitmapHeader& header, const void* buffer) {

@@ -8,6 +8,7 @@
 #include "kernel/attributes/bitmap_header.h"
 #include "kernel/attributes/color_array.h"
 #include "kernel/foundation/bin_file.h"
+#include "kernel/foundation/wrapping.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -17,8 +18,6 @@ using Longs = std::vector<long>;
 constexpr int kOffsetField = 10;
 constexpr int kLengthField = 14;
 constexpr int kWidthField = 18;
-constexpr int kHeightField = 22;
-constexpr int kCompressionField = 30;
 constexpr int kImageSizeField = 34;
 constexpr int kIdentifierField = 74;
 
@@ -133,6 +132,44 @@ TEST_F(BmpFile, IsRefusedWhenItIsNoPlainBitmap) {
     EXPECT_EQ(Read(With(good, kOffsetField, 53)), mBMPNOTBITMAP);
 }
 
+TEST_F(BmpFile, HasSizesThatHoldItsRowsOrIsRefused) {
+    const Longs refused;
+    const struct {
+        int length, width, height, planes, depth, sizeField;
+        Longs rowAndImage;
+    } cases[] = {
+        {12, 65535, 10922, 1, 24, 0, {196608, 2147352576}},
+        {12, 65535, 10923, 1, 24, 0, refused},
+        {12, 65535, 21846, 1, 24, 0, refused},
+        {12, 1, 1, 65535, 65535, 0, {536854532, 536854532}},
+        {16, 0x20000001, 1, 1, 8, 0, {0x20000004, 0x20000004}},
+        {40, 32768, 65536, 1, 8, 0, refused},
+        {40, 32768, -65536, 1, 8, 100, refused},
+        {40, 2, -3, 1, 24, 0, {8, 24}},
+        {40, 1, INT_MIN, 1, 1, 0, refused},
+        {40, -1, 1, 1, 1, 0, refused},
+        {64, INT_MAX, 0, 1, 8, 0, refused},
+        {64, INT_MAX, INT_MAX, 65535, 65535, 0, refused},
+        {64, 2, 3, 1, 24, INT_MAX, {8, INT_MAX}},
+        {64, 2, 3, 1, 24, INT_MIN, refused},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const int sideBytes = c.length == 12 ? 2 : 4;
+        const std::string fields = Bytes(c.width, sideBytes) + Bytes(c.height, sideBytes) +
+                                   Bytes(c.planes, 2) + Bytes(c.depth, 2);
+        const std::string file = Headers(c.length, 0).replace(kWidthField, fields.size(), fields);
+        const int result = Read(c.sizeField != 0 ? With(file, kImageSizeField, c.sizeField) : file);
+        EXPECT_EQ(result, c.rowAndImage == refused ? mBMPNOTBITMAP : mBMPOK);
+        if (result != mBMPOK)
+            continue;
+        EXPECT_EQ((Longs{header.RowBytes(), header.ImageSize()}), c.rowAndImage);
+        if (c.length != 64) {
+            EXPECT_EQ(long{header.fileHeader.fileSize}, 78L + header.ImageSize());
+        }
+    }
+}
+
 TEST_F(BmpFile, FailsWhereverItIsCutShort) {
     for (const int length : {12, 40, 64}) {
         const std::string whole = Headers(length, 11);
@@ -158,26 +195,25 @@ TEST_F(BmpFile, MovesNoMoreThanTheRowsOfAnUncompressedImage) {
         {3, 2, 0, 0, mBMPOK, 8},
         {3, 2, 0, 12, mBMPOK, 8},
         {3, 2, 0, INT_MAX, mBMPOK, 8},
-        {3, 2, 0, UINT_MAX, mBMPOK, 8},
+        {3, -2U, 0, 0, mBMPOK, 8},
         {3, -2U, 0, 12, mBMPOK, 8},
         {3, 2, 1, 12, mBMPOK, 12},
         {3, 2, 1, UINT_MAX, mBMPFAILED, 0},
         {3, 0x40000001, 0, 0, mBMPFAILED, 0},
-        {0x20000001, 2, 0, 0, mBMPFAILED, 0},
+        {INT_MAX, 1, 0, 0, mBMPFAILED, 0},
+        {-3U, 2, 0, 0, mBMPFAILED, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
-        const std::string sized =
-            With(With(Headers(40, 0), kWidthField, c.width), kHeightField, c.height);
-        ASSERT_EQ(
-            Read(With(With(sized, kCompressionField, c.compression), kImageSizeField, c.imageSize)),
-            mBMPOK);
+        header.Set({mWrap(c.width), mWrap(c.height), 8}, {});
+        header.infoHeader.compression = c.compression;
+        header.infoHeader.imageSize = c.imageSize;
 
         char buffer[16] = "";
         mBinFile in = Open(kRows + kRows);
         EXPECT_EQ(mReadBmpImage(in, header, buffer), c.result);
         EXPECT_EQ(in.Tell(), c.moved);
-        EXPECT_LE(c.moved, std::max(header.ImageSize(), 0)) << "a buffer of that size overflows";
+        EXPECT_LE(c.moved, header.ImageSize()) << "a buffer of that size overflows";
         mBinFile out = Open("", mFILEWRITE);
         EXPECT_EQ(mWriteBmpImage(out, header, buffer), c.result);
         EXPECT_EQ(folder.Read("file"), (kRows + kRows).substr(0, c.moved));
