@@ -25,7 +25,7 @@ struct BitmapFile {
     PackedImage image; ///< points into the file's bytes
 };
 
-/// Reads an uncompressed BMP file whose info header has 16 bytes or more.
+/// Reads a whole, uncompressed BMP file, plain or scrambled, whose info header has 12 to 64 bytes.
 std::optional<BitmapFile> ReadBitmapFile(std::span<const std::uint8_t> bytes);
 
 } // namespace platform

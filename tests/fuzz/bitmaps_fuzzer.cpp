@@ -1,18 +1,15 @@
-// Loads a file as a bitmap and as an icon strip, and draws what loaded. The file is either the
-// input itself or a sound one that the input describes and then damages.
-//
-// The Bitmap Manager keeps the descriptors of what it unloads, so a run reaches libFuzzer's limit
-// of memory after some eight million inputs. That is no finding.
+// Loads a file as a bitmap, as an icon strip and as a resource, and draws what loaded. The file is
+// either the input itself or a sound one that the input describes and then damages.
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "host/presentation/bitmap_manager.h"
 #include "kernel/foundation/bin_file.h"
-#include "platform/gpi/bitmap_format.h"
+#include "kernel/foundation/wide_math.h"
 #include "tests/fuzz/input.h"
 #include "tests/fuzz/stage.h"
+#include "tests/support/changing_resource.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -102,41 +99,59 @@ void Use(int result, const mBitmap* loaded, int (*unload)(const mBitmap&), Input
     if (loaded) {
         Draw(*loaded, in);
         Require(unload(*loaded) == mBMPOK, "what was loaded can be unloaded");
+        delete loaded;
     }
     Require(!mBmpBitmap(mBMPFIRST) && !mBmpIconStrip(mBMPFIRSTSTRIP, 0), "nothing is left over");
 }
 
 /// Gives the result of loading it as a bitmap.
-int LoadBothWays(Input& in) {
+int LoadInAllWays(Input& in) {
     mBmpSetBufferSize(in.Int());
     const int asStrip = mBmpLoadIconStrip(Path(), kName, in.Int());
     Use(asStrip, mBmpFindIconStrip(kName), mBmpUnloadIconStrip, in);
     const int asBitmap = mBmpLoadFile(Path(), kName);
     Use(asBitmap, mBmpFind(kName), mBmpUnload, in);
     Require(asStrip != mBMPOK || asBitmap == mBMPOK, "a strip is a bitmap too");
+    const int asResource = mBmpLoadResource(kChangingResource, kName);
+    Use(asResource, mBmpFind(kName), mBmpUnload, in);
+    Require(asResource == asBitmap, "what loads one way loads the other");
     return asBitmap;
 }
 
+/// Reckons from the bare fields, in numbers that cannot overflow.
+void CheckSizes(const mBitmapHeader& header, bool sizeIsGiven) {
+    using detail::Int128;
+    const mBmpInfoHeader& info = header.infoHeader;
+    const Int128 bytes = (Int128{info.width} * info.planes * info.bitCount + 7) / 8;
+    const Int128 row = (bytes + 3) / 4 * 4;
+    Require(header.RowBytes() >= 0 && header.ImageSize() >= 0, "no size is negative");
+    Require(header.RowBytes() == row, "a row has room for its pixels");
+    Require(sizeIsGiven || header.ImageSize() == row * std::abs(mWide(info.height)),
+            "an image has room for its rows");
+}
+
+/// Whether the file itself has a size field other than 0.
+bool GivesSize(const std::string& file) {
+    constexpr std::size_t kLengthAt = sizeof(mBmpFileHeader);
+    constexpr std::size_t kSizeAt = offsetof(mBmpInfoHeader, imageSize);
+    const char zero = file.starts_with("BM") ? '\0' : '\xA5';
+    const std::string info = file.substr(kLengthAt, file[kLengthAt] ^ zero);
+    const std::size_t found = info.find_first_not_of(zero, kSizeAt);
+    return found < kSizeAt + sizeof(mBmpInfoHeader::imageSize);
+}
+
 /// The readers of the kernel, into buffers of just the size that the header asks for.
-void ReadPixels() {
+void ReadPixels(const std::string& contents) {
     constexpr int kMostBytes = 1 << 16;
     mBinFile file(Path(), mFILEREAD);
     mBitmapHeader header;
     if (header.Read(file) != mBMPOK)
         return;
+    CheckSizes(header, GivesSize(contents));
     if (const int bytes = header.RowBytes(); bytes <= kMostBytes)
-        mReadBmpRow(file, header, std::make_unique<char[]>(std::max(bytes, 0)).get());
+        mReadBmpRow(file, header, std::make_unique<char[]>(bytes).get());
     if (const int bytes = header.ImageSize(); bytes <= kMostBytes)
-        mReadBmpImage(file, header, std::make_unique<char[]>(std::max(bytes, 0)).get());
-}
-
-/// The platform's own reader, which serves the resources.
-void ReadAsResource(const std::vector<std::uint8_t>& bytes) {
-    if (const auto file = platform::ReadBitmapFile(bytes)) {
-        const auto& image = file->image;
-        Require(image.ByteCount() <= bytes.data() + bytes.size() - image.bits,
-                "the rows are there");
-    }
+        mReadBmpImage(file, header, std::make_unique<char[]>(bytes).get());
 }
 
 } // namespace
@@ -148,12 +163,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = sound.empty() ? std::string(in.Bytes(size)) : Damaged(sound, in);
     RemoveFile();
     Folder().Write(kName, file);
+    SetChangingResource(file);
 
     stage.Begin();
-    const int result = LoadBothWays(in);
+    const int result = LoadInAllWays(in);
     stage.End();
     Require(sound.empty() || file != sound || result == mBMPOK, "a sound file loads");
-    ReadPixels();
-    ReadAsResource({file.begin(), file.end()});
+    ReadPixels(file);
     return 0;
 }

@@ -1,11 +1,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "host/presentation/bitmap_manager.h"
+#include "tests/support/changing_resource.h"
 #include "tests/support/failing_allocator.h"
 #include "tests/support/graphics_canvas.h"
 #include "tests/support/printers.h"
@@ -27,20 +29,31 @@ struct Bmp {
         put(info, headerSize, 4);
         put(info, width, sideSize);
         put(info, height, sideSize);
-        put(info, 1, 2);
+        put(info, planes, 2);
         put(info, depth, 2);
         put(info, compression, 4);
+        put(info, imageSize, 4);
         info.resize(60);
         put(info, identifier, 4);
         info.resize(headerSize);
         for (const auto color : {Canvas::kRed, Canvas::kGreen})
             put(info, color, headerSize == 12 ? 3 : 4);
+        info.resize(info.size() + gap);
 
         std::string file = "BM";
         put(file, 0, 8);
         put(file, 14 + std::ssize(info), 4);
         file += info + Rows();
+        if (scrambled)
+            Scramble(file);
         return file.substr(0, file.size() - cut);
+    }
+
+    void Scramble(std::string& file) const {
+        file[0] |= '\x80';
+        const int end = headerSize == 12 ? 18 : std::min(14 + headerSize, 54);
+        for (int i = 2; i < end; ++i)
+            file[i] ^= '\xA5';
     }
 
     std::string Rows() const {
@@ -57,8 +70,12 @@ struct Bmp {
     int depth = 8;
     int width = 4;
     int height = 2;
+    int planes = 1;
     int compression = 0;
+    int imageSize = 0;
     int identifier = 0;
+    int gap = 0; ///< bytes more between the palette and the rows, or fewer of the palette
+    bool scrambled = false;
     int cut = 0;
 };
 
@@ -69,14 +86,20 @@ constexpr int kStrip = 0x43490000;
 
 class Bitmaps : public testing::Test {
 protected:
-    ~Bitmaps() override {
-        while (const mBitmap* bitmap = mBmpBitmap(mBMPFIRST))
+    using Found = std::unique_ptr<const mBitmap>;
+
+    ~Bitmaps() override { UnloadAll(); }
+
+    static void UnloadAll() {
+        while (const Found bitmap{mBmpBitmap(mBMPFIRST)})
             mBmpUnload(*bitmap);
-        while (const mBitmap* strip = mBmpIconStrip(mBMPFIRSTSTRIP, 0))
+        while (const Found strip{mBmpIconStrip(mBMPFIRSTSTRIP, 0)})
             mBmpUnloadIconStrip(*strip);
     }
 
+    /// It also becomes kChangingResource.
     mString Write(const Bmp& bmp, const char* name = "test.bmp") const {
+        SetChangingResource(bmp.Bytes());
         return folder.Write(name, bmp.Bytes()).c_str();
     }
 
@@ -99,10 +122,10 @@ TEST_F(Bitmaps, LoadInEveryHeaderFormAndDepthThroughAnyBuffer) {
             for (const int depth : {1, 4, 8, 24}) {
                 SCOPED_TRACE(testing::Message() << headerSize << " bytes, " << depth << " bits");
                 ASSERT_EQ(mBmpLoadFile(Write({headerSize, depth}), "it"), mBMPOK);
-                const mBitmap* bitmap = mBmpFind("it");
-                EXPECT_EQ(Drawn(bitmap), kPicture);
+                const Found bitmap(mBmpFind("it"));
+                EXPECT_EQ(Drawn(bitmap.get()), kPicture);
                 EXPECT_EQ(mBmpUnload(*bitmap), mBMPOK);
-                EXPECT_EQ(Drawn(bitmap), "....\n....\n");
+                EXPECT_EQ(Drawn(bitmap.get()), "....\n....\n");
                 EXPECT_EQ(mBmpUnload(*bitmap), mBMPFAILED);
             }
         }
@@ -110,9 +133,42 @@ TEST_F(Bitmaps, LoadInEveryHeaderFormAndDepthThroughAnyBuffer) {
     EXPECT_EQ(mWinQueryLastError(), 0);
 }
 
+TEST_F(Bitmaps, WhatLoadsFromAFileLoadsAsAResource) {
+    std::vector<std::pair<Bmp, const char*>> cases = {
+        {{.identifier = kStrip | 2}, kPicture}, {{.gap = 2000}, kPicture},
+        {{.gap = -1}, "RBBR\nBRRR\n"},          {{.headerSize = 12, .gap = -1}, "RBBR\nBRRR\n"},
+        {{.width = 3}, "RGG.\nGRR.\n"},
+    };
+    for (const int headerSize : {12, 15, 16, 40, 64}) {
+        for (const int depth : {1, 4, 8, 24}) {
+            for (const bool scrambled : {false, true})
+                cases.emplace_back(
+                    Bmp{.headerSize = headerSize, .depth = depth, .scrambled = scrambled},
+                    kPicture);
+        }
+    }
+    const auto described = [](const mBitmapFormat& f) {
+        return std::tuple(f.width, f.height, f.bitsPerPixel, f.identifier);
+    };
+    for (const auto& [bmp, picture] : cases) {
+        SCOPED_TRACE(testing::PrintToString(bmp.Bytes()));
+        ASSERT_EQ(mBmpLoadFile(Write(bmp), "file"), mBMPOK);
+        ASSERT_EQ(mBmpLoadResource(kChangingResource, "resource"), mBMPOK);
+        EXPECT_EQ(Drawn(mBmpFind("file")), picture);
+        EXPECT_EQ(Drawn(mBmpFind("resource")), picture);
+        EXPECT_EQ(described(mBmpFind("resource")->format), described(mBmpFind("file")->format));
+        UnloadAll();
+    }
+}
+
 TEST_F(Bitmaps, BadFilesAreRefusedAndLeaveNothing) {
     const std::pair<const char*, Bmp> cases[] = {
         {"rows cut short", {.cut = 1}},
+        {"padding cut short", {.width = 3, .cut = 1}},
+        {"a header of 108 bytes", {.headerSize = 108}},
+        {"a header without a depth", {.headerSize = 14}},
+        {"two planes", {.depth = 4, .planes = 2}},
+        {"a size beyond any int", {.imageSize = -1}},
         {"palette cut short", {.cut = 10}},
         {"compressed", {.compression = 1}},
         {"no width", {.width = 0}},
@@ -126,6 +182,7 @@ TEST_F(Bitmaps, BadFilesAreRefusedAndLeaveNothing) {
         bmp.identifier = kStrip | 1;
         EXPECT_EQ(mBmpLoadFile(Write(bmp), "it"), mBMPFAILED) << name;
         EXPECT_EQ(mBmpLoadIconStrip(Write(bmp), "it", 0), mBMPFAILED) << name;
+        EXPECT_EQ(mBmpLoadResource(kChangingResource, "it"), mBMPFAILED) << name;
     }
     EXPECT_EQ(mBmpLoadFile(folder.Path().c_str(), "a folder"), mBMPFAILED);
     EXPECT_EQ(mBmpLoadFile(folder.Path("missing").c_str(), "it"), mBMPCANNOTOPEN);
@@ -139,12 +196,8 @@ TEST_F(Bitmaps, OneThatThePlatformRefusesIsNotRegistered) {
     const mString file = Write({.depth = 1, .width = 16384, .height = 16384});
     std::filesystem::resize_file(file.text, 40'000'000);
     EXPECT_EQ(mBmpLoadFile(file, "huge"), mBMPFAILED);
-    EXPECT_EQ(mBmpLoadResource(8, "missing"), mBMPFAILED);
+    EXPECT_EQ(mBmpLoadResource(kChangingResource + 1, "missing"), mBMPFAILED);
     EXPECT_TRUE(NoneRegistered());
-
-    ASSERT_EQ(mBmpLoadResource(7, "there"), mBMPOK);
-    const mBitmapFormat& format = mBmpFind("there")->format;
-    EXPECT_EQ(std::tuple(format.width, format.height, format.bitsPerPixel), std::tuple(320, 32, 8));
 }
 
 TEST_F(Bitmaps, DrawInPartAndStretchedFromTheWindowOrigin) {
@@ -214,7 +267,7 @@ TEST_F(Bitmaps, AnImageDrawsTheSameLoadedOrNot) {
             << c.depth;
         ASSERT_EQ(mBmpLoadImage(image, palette), mBMPOK);
         EXPECT_EQ(Drawn(mBmpFind("image")), kPicture) << c.depth;
-        mBmpUnload(image);
+        UnloadAll();
     }
     EXPECT_EQ(mBmpLoadImage(mBitmap("no bits", {4, 2, 8}), palette), mBMPFAILED);
     EXPECT_EQ(mWinQueryLastError(), 0);
@@ -227,7 +280,8 @@ TEST_F(Bitmaps, ALoadWithoutMemoryFailsAndRegistersNothing) {
     const mBitmap image(name, {4, 2, 8}, bits);
     const std::function<int()> loaders[] = {
         [&] { return mBmpLoadFile(file, name); }, [&] { return mBmpLoadIconStrip(file, name, 0); },
-        [&] { return mBmpLoadResource(7, name); }, [&] { return mBmpLoadImage(image, {}); }};
+        [&] { return mBmpLoadResource(kChangingResource, name); },
+        [&] { return mBmpLoadImage(image, {}); }};
     for (const auto& load : loaders) {
         FailEachAllocation([&](AllocationFailure& failure) {
             int result = 0;
@@ -237,8 +291,7 @@ TEST_F(Bitmaps, ALoadWithoutMemoryFailsAndRegistersNothing) {
             if (result == mBMPOK) {
                 EXPECT_NE(Drawn(mBmpFind(name) ? mBmpFind(name) : mBmpFindIconStrip(name)),
                           "....\n....\n");
-                mBmpUnload(image);
-                mBmpUnloadIconStrip(image);
+                UnloadAll();
             }
         });
     }
