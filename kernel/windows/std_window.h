@@ -66,7 +66,9 @@ public:
     virtual mSize GetFrameSize() const;
     virtual mRect GetFrameRect() const;
 
-    /// Move the anchored edges after the client's size has changed.
+    /// Move the anchored edges after the client's size has changed. Edges that have crossed
+    /// meanwhile come back with the size. What the application moves or sizes goes on from there.
+    /// A child that is a top-level window is laid out by its frame.
     virtual void LayoutChildren(const mSize& oldSize, const mSize& newSize);
     virtual void LayoutItems(const mSize& oldSize, const mSize& newSize);
 

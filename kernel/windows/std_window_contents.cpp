@@ -1,8 +1,14 @@
 // The children and items of a top-level window, and the class handler that looks after them.
 
-#include "kernel/windows/anchors.h"
+#include <algorithm>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
 #include "kernel/windows/std_window.h"
 #include "kernel/windows/window_watch.h"
+
+using detail::Place;
 
 namespace {
 
@@ -42,16 +48,55 @@ int AnchorsOf(const mWindowItem& item) {
     return item.anchors;
 }
 
+/// What MoveTo and SizeBy act on. A window's rectangle would not tell when it is empty.
+Place PlaceOf(const mWindow& child) {
+    if (const auto* topLevel = dynamic_cast<const mStdWindow*>(&child))
+        return {topLevel->GetFramePosition(), topLevel->GetFrameSize()};
+    return {child.GetPosition(), child.GetSize()};
+}
+
+Place PlaceOf(const mWindowItem& item) {
+    const mRect rect = item.GetRect();
+    return {{rect.x1, rect.y1}, {rect.Width(), rect.Height()}};
+}
+
+/// The nearest to the wanted place that the host's 16 bits allow.
+Place Attainable(const mWindow& child) {
+    const auto coordinate = [](int v) { return std::clamp<int>(v, INT16_MIN, INT16_MAX); };
+    const auto side = [](int v) { return std::clamp<int>(v, 0, INT16_MAX); };
+    const auto& [position, size] = child.layoutRecord.wanted;
+    return {{coordinate(position.x), coordinate(position.y)}, {side(size.w), side(size.h)}};
+}
+
+/// An item answers with a rectangle, and none is empty.
+Place Attainable(const mWindowItem& item) {
+    const auto& [position, size] = item.layoutRecord.wanted;
+    return {position, {std::max(size.w, 1), std::max(size.h, 1)}};
+}
+
+/// Each step is recorded before it is taken: a handler may place the node, or size its owner anew.
+template <typename Node>
+void Apply(Node& node, const Walk<Node>& walk) {
+    Place& given = node.layoutRecord.given;
+    const mPoint position = given.position = Attainable(node).position;
+    node.MoveTo(position);
+    if (!walk.IsStillListed())
+        return;
+    const mSize size = Attainable(node).size;
+    const mSize growth = size - std::exchange(given.size, size);
+    node.SizeBy({growth.w, growth.h});
+    // An item may have limits of its own.
+    if (std::is_same_v<Node, mWindowItem> && walk.IsStillListed())
+        given = PlaceOf(node);
+}
+
 template <typename Node>
 void LayOut(mWindow& window, mList& list, const mSize& oldSize, const mSize& newSize) {
     for (Walk<Node> walk(window, list); Node* node = walk.Current(); walk.Advance()) {
-        const mRect from = node->GetRect();
-        const mRect to = mAnchoredRect(from, AnchorsOf(*node), oldSize, newSize);
-        if (to == from)
-            continue;
-        node->MoveTo({to.x1, to.y1});
-        if (walk.IsStillListed())
-            node->SizeBy(mVector(to.Width(), to.Height()) - mVector(from.Width(), from.Height()));
+        const Place now = PlaceOf(*node);
+        node->layoutRecord.Follow(now, AnchorsOf(*node), oldSize, newSize);
+        if (node->layoutRecord.wanted != now && Attainable(*node) != now)
+            Apply(*node, walk);
     }
 }
 
@@ -71,9 +116,12 @@ void DrawItems(mStdWindow& window) {
         item->Draw();
 }
 
-void AppendOnce(mList& list, mListNode* node) {
-    if (list.Find(node) == nullptr)
-        list.Append(node);
+template <typename Node>
+void AppendOnce(mList& list, Node* node) {
+    if (list.Find(node) != nullptr)
+        return;
+    node->layoutRecord = {};
+    list.Append(node);
 }
 
 } // namespace

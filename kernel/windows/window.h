@@ -6,6 +6,7 @@
 #include "kernel/foundation/string.h"
 #include "kernel/geometry/rect.h"
 #include "kernel/geometry/vector.h"
+#include "kernel/windows/layout_record.h"
 #include "kernel/windows/msg_handler.h"
 #include "kernel/windows/win_state.h"
 #include "kernel/windows/window_desc.h"
@@ -105,6 +106,7 @@ public:
     mWindow* owner = nullptr; ///< Null for none, and once the owner is deleted.
     mMsgHandler* appHandler = nullptr;
     mMsgHandler* classHandler = nullptr;
+    detail::LayoutRecord layoutRecord; ///< Kept by the window that lays it out.
 
 protected:
     /// Takes the text, the style and, if it names one, the look of a description.

@@ -274,6 +274,110 @@ TEST_F(Layout, AnchoredEdgesFollowAResize) {
     }
 }
 
+/// An item that will not be narrower than 30.
+class StoutBox : public Box {
+public:
+    using Box::Box;
+    void SizeBy(const mVector& growth) override {
+        Box::SizeBy({std::max(growth.x, 30 - rect.Width()), growth.y});
+    }
+};
+
+TEST_F(Layout, EdgesThatMoveComeBackWithTheSize) {
+    const mRect start(100, 20, 194, 79);
+    const mSize sizes[] = {{40, 100}, {1, 1}, {900, 3}, {105, 40}, {106, 41}, {200, 100}};
+    for (int code = 0; code <= 0xff; ++code) {
+        const int anchors = code << 8;
+        SCOPED_TRACE(anchors);
+        const mWindowDesc desc("", start, nullptr, anchors);
+        const mShapeControl control(&main, desc, nullptr);
+        mStdWindow nested(&main, desc, nullptr, mFRMSIZEBORDER | mFRMTITLEBAR);
+        main.AddChild(&nested);
+        Box item(start, kFace);
+        StoutBox stout(start, kFace);
+        for (Box* box : std::initializer_list<Box*>{&item, &stout}) {
+            box->anchors = anchors;
+            main.AddItem(box);
+        }
+
+        // Scaled edges are rounded at every step, so they need not come back.
+        mRect expected = start;
+        for (const mSize& size : sizes) {
+            expected = mAnchoredRect(expected, anchors, main.GetSize(), size);
+            main.SizeTo(size);
+        }
+        if (expected.Width() >= 30 && expected.Height() > 0) {
+            for (const mRect& rect :
+                 {control.GetRect(), nested.GetFrameRect(), item.rect, stout.rect})
+                EXPECT_EQ(rect, expected);
+        }
+        main.items.RemoveAll();
+    }
+}
+
+TEST_F(Layout, AControlGoesOnFromWhereTheApplicationPutsIt) {
+    const struct {
+        int narrowWidth;
+        std::function<void(mWindow&)> change;
+        mRect expected;
+    } cases[] = {
+        {40, [](mWindow&) {}, {100, 10, 394, 29}},
+        {0, [](mWindow&) {}, {100, 10, 394, 29}},
+        {40,
+         [](mWindow& w) {
+             w.MoveTo({5, 50});
+         },
+         {5, 50, 299, 69}},
+        {40,
+         [](mWindow& w) {
+             w.SizeBy({0, 5});
+         },
+         {100, 10, 394, 34}},
+        {40,
+         [](mWindow& w) {
+             w.SizeTo({7, 20});
+         },
+         {100, 10, 466, 29}},
+        {300,
+         [](mWindow& w) {
+             w.SizeTo({0, 20});
+         },
+         {100, 10, 199, 29}},
+    };
+    for (const auto& c : cases) {
+        main.SizeTo({400, 100});
+        mShapeControl control(&main, {"", {100, 10, 394, 29}, nullptr, mMOVERIGHT}, nullptr);
+        main.SizeTo({c.narrowWidth, 100});
+        c.change(control);
+        main.SizeTo({400, 100});
+        EXPECT_EQ(control.GetRect(), c.expected) << &c - cases;
+    }
+}
+
+TEST_F(Layout, AControlComesBackFromBeyondTheHostsRange) {
+    const mRect start(32700, 10, 32709, 29);
+    const mShapeControl control(&main, {"", start, nullptr, mMOVELEFT | mMOVERIGHT}, nullptr);
+    main.SizeBy({500, 0});
+    main.SizeBy({-500, 0});
+    EXPECT_EQ(control.GetRect(), start);
+}
+
+TEST_F(Layout, AHandlerMayPlaceItsControlOrSizeTheOwnerMeanwhile) {
+    Recorder log;
+    const mWindowDesc desc("", {10, 10, 59, 29}, nullptr, mMOVELEFT | mMOVETOP);
+    mShapeControl control(&main, desc, &log);
+    log.messages.clear();
+    log.On(mWMGMOVWIN, [&](mWindow& window) {
+        if (log.Count(mWMGMOVWIN) == 1) {
+            window.MoveBy({0, 7});
+            main.SizeBy({-5, -5});
+        }
+    });
+    main.SizeBy({80, 20});
+    main.SizeTo({200, 100});
+    EXPECT_EQ(control.GetRect(), mRect(10, 17, 59, 36));
+}
+
 TEST(Anchors, DoNotScaleFromNothingOrOverflow) {
     const int scaleAll = mSCALELEFT | mSCALERIGHT | mSCALEBOTTOM | mSCALETOP;
     EXPECT_EQ(mAnchoredRect({1, 2, 3, 4}, scaleAll, {0, 10}, {50, 20}), mRect(1, 4, 3, 8));
