@@ -25,6 +25,7 @@ void mGpiFrame(const mArc& arc, const mPen& pen) {
     int change = mLITFROM + changesBefore * mHALFTURN;
     mPen tone = SwappedIf(changesBefore % 2 != 0, pen);
 
+    const Figure figure;
     for (int from = angles.start; from < angles.End(); change += mHALFTURN) {
         const int to = std::min(change, angles.End());
         mGpiTrace(mArc(arc.org, arc.rad, from, to), tone);

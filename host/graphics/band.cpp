@@ -63,6 +63,7 @@ void TraceBand(const Band& band, Ends ends, const mPen& pen) {
     const auto outline = OutlineOf(band, ends);
     if (!outline)
         return;
+    const Figure figure;
     if (band.close)
         mGpiTrace(outline->baseLine, pen);
     mGpiTrace(outline->facingEdge, pen);
@@ -103,6 +104,7 @@ void mGpiFrame(const mBase& base, const mPen& pen) {
     const auto outline = OutlineOf(base, Ends::kConcave);
     if (!outline)
         return;
+    const Figure figure;
     mGpiFrame(outline->arcA, Swapped(pen));
     mGpiFrame(outline->arcB, Swapped(pen));
     if (!base.close)
@@ -123,6 +125,7 @@ void mGpiFrame(const mCap& cap, const mPen& pen) {
     const auto outline = OutlineOf(cap, Ends::kConvex);
     if (!outline)
         return;
+    const Figure figure;
     if (cap.close)
         mGpiTrace(outline->baseLine, SwappedIf(!FacesLight(cap), pen));
     mGpiTrace(outline->facingEdge, SwappedIf(FacesLight(cap), pen));

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "host/graphics/shapes.h"
+#include "host/graphics/steps.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void DrawChain(const mBezier& curve, const mPen& pen, SegmentOperation draw) {
 } // namespace
 
 void mGpiTrace(const mBezier& curve, const mPen& pen) {
+    const detail::Figure figure;
     DrawChain(curve, pen, mGpiTrace);
 }
 

@@ -6,6 +6,7 @@ using namespace detail;
 namespace {
 
 void TraceEdges(const mDiamond& diamond, const mPen& lower, const mPen& upper) {
+    const Figure figure;
     mGpiTrace(diamond.LowerLeftEdge(), lower);
     mGpiTrace(diamond.LowerRightEdge(), lower);
     mGpiTrace(diamond.UpperRightEdge(), upper);

@@ -45,6 +45,7 @@ void PaintChunk(const mFan& fan, const ArcAngles& chunk) {
 } // namespace
 
 void mGpiTrace(const mFan& fan, const mPen& pen) {
+    const Figure figure;
     mGpiTrace(ArcOf(fan, fan.r1), pen);
     mGpiTrace(ArcOf(fan, fan.r2), pen);
     if (!HasEdges(fan))
@@ -54,6 +55,7 @@ void mGpiTrace(const mFan& fan, const mPen& pen) {
 }
 
 void mGpiFrame(const mFan& fan, const mPen& pen) {
+    const Figure figure;
     mGpiFrame(ArcOf(fan, fan.r2), pen);
     mGpiFrame(ArcOf(fan, fan.r1), Swapped(pen));
     if (!HasEdges(fan))

@@ -44,6 +44,7 @@ void mGpiFenceFrameRight(const mFence& fence, const mPen& pen) {
 } // namespace
 
 void mGpiTrace(const mFence& fence, const mPen& pen) {
+    const Figure figure;
     for (const int side : {mUP, mDOWN, mLEFT, mRIGHT})
         TraceSide(fence, side, pen);
 }

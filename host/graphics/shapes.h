@@ -2,7 +2,8 @@
 
 // Trace, Frame and Paint of the shapes.
 //
-// Trace draws the outline in the pen's colour, line style and width.
+// Trace draws the outline in the pen's colour, line style and width. Dashes start anew with every
+// operation, and run on where one part of its outline starts at the end of the last.
 //
 // Frame draws it in two tones, lit from the upper left: what faces up or left takes the pen's
 // second colour, the rest its first. So the default pen makes a shape look raised, and one with its

@@ -21,12 +21,14 @@ struct Stack {
     }
 
     void Trace(const mPen& pen) const {
+        const Figure figure;
         mGpiTrace(first, pen);
         mGpiTrace(second, pen);
         TraceSides(pen, pen);
     }
 
     void Frame(const mPen& pen) const {
+        const Figure figure;
         mGpiFrame(first, pen);
         mGpiFrame(second, pen);
         TraceSides(Swapped(pen), pen);

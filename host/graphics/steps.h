@@ -33,6 +33,16 @@ public:
     ~Area() { GpiEndArea(mPsState.hps); }
 };
 
+/// While it lives, the dashes of a part that starts where the last one ended run on. Otherwise
+/// every part starts them anew, so that no operation depends on the one before.
+class Figure {
+public:
+    Figure() { GpiBeginFigure(mPsState.hps); }
+    Figure(const Figure&) = delete;
+    Figure& operator=(const Figure&) = delete;
+    ~Figure() { GpiEndFigure(mPsState.hps); }
+};
+
 /// The pen with its colours exchanged: it traces what is lit, and frames what is hollow.
 inline mPen Swapped(mPen pen) {
     pen.SwapColors();

@@ -5,12 +5,14 @@
 using namespace detail;
 
 void mGpiTrace(const mWedge& wedge, const mPen& pen) {
+    const Figure figure;
     mGpiTrace(wedge.Arc(), pen);
     mGpiTrace(wedge.PointAtAngle(wedge.a1), wedge.org, pen);
     mGpiTrace(wedge.org, wedge.PointAtAngle(wedge.a2), pen);
 }
 
 void mGpiFrame(const mWedge& wedge, const mPen& pen) {
+    const Figure figure;
     mGpiFrame(wedge.Arc(), pen);
     mGpiTrace(wedge.PointAtAngle(wedge.a2), wedge.org, EndEdgePen(wedge.a2, pen));
     mGpiTrace(wedge.org, wedge.PointAtAngle(wedge.a1), StartEdgePen(wedge.a1, pen));

@@ -51,12 +51,22 @@ void Figure::SetDashes(Dashes dashes) {
         Restart();
 }
 
-void Figure::MoveTo(Point point) {
-    // Curves are drawn as chains of separate lines, each with a move to the end of the last.
-    const bool goesOn = point == position_ && point != start_;
-    position_ = point;
-    if (!goesOn)
+void Figure::Begin() {
+    if (depth_++ == 0)
         Restart();
+}
+
+bool Figure::End() {
+    if (depth_ == 0)
+        return false;
+    --depth_;
+    return true;
+}
+
+void Figure::MoveTo(Point point) {
+    if (depth_ == 0 || point != position_)
+        phase_ = 0;
+    position_ = point;
     first_ = last_ = std::nullopt;
     afterArc_ = false;
 }
@@ -83,7 +93,6 @@ void Figure::ArcTo(const Target& target, const Ink& ink, const Arc& arc, bool is
 }
 
 void Figure::Restart() {
-    start_ = position_;
     phase_ = 0;
     first_ = last_ = std::nullopt;
 }

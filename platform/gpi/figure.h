@@ -20,6 +20,11 @@ public:
     void SetWidth(int width);
     void SetDashes(Dashes dashes);
 
+    /// Between these two, which nest, the dashes survive a move that goes nowhere. End gives false
+    /// if nothing is begun.
+    void Begin();
+    bool End();
+
     void MoveTo(Point point);
     void LineTo(const Target& target, const Ink& ink, Point end);
 
@@ -36,7 +41,7 @@ private:
 
     Stroke pen_;
     Point position_;
-    Point start_;
+    int depth_ = 0; // of Begin
     double phase_ = 0;
     std::optional<Segment> first_; // the figure's first and last strokes since a move
     std::optional<Segment> last_;

@@ -70,6 +70,15 @@ BOOL GpiQueryCurrentPosition(HPS hps, POINTL* point) {
                      [&](Space& space) { *point = Saturated(space.figure.Position()); });
 }
 
+BOOL GpiBeginFigure(HPS hps) {
+    return WithSpace(hps, true, [](Space& space) { space.figure.Begin(); });
+}
+
+BOOL GpiEndFigure(HPS hps) {
+    Space* space = FindSpace(hps);
+    return space && (space->figure.End() || Fail(ERR_BAD_STATE));
+}
+
 BOOL GpiLine(HPS hps, const POINTL* end) {
     return WithSpace(hps, end, [&](Space& space) {
         if (space.inArea) {

@@ -17,8 +17,8 @@ inline constexpr LONG LINETYPE_SOLID = 7;
 inline constexpr LONG LINETYPE_INVISIBLE = 8; ///< hides lines, not areas
 inline constexpr LONG LINETYPE_ALTERNATE = 9;
 
-/// The gaps of a style stay untouched. It runs on across connected lines, and starts anew after
-/// GpiMove.
+/// The gaps of a style stay untouched. It runs on along the lines and partial arcs of a figure.
+/// GpiMove starts a new figure, and so does another style or width.
 BOOL GpiSetLineType(HPS hps, LONG type);
 
 /// In pixels, rounded; 0 is taken as 1. A negative width fails.
@@ -44,6 +44,11 @@ BOOL GpiSetPattern(HPS hps, LONG symbol);
 /// Sets the current position. Inside an area it closes the figure so far and starts another.
 BOOL GpiMove(HPS hps, const POINTL* point);
 BOOL GpiQueryCurrentPosition(HPS hps, POINTL* point);
+
+/// For a figure that is drawn in parts: between these two, a move to the current position does not
+/// start the style anew. They nest, and the outermost pair begins a new figure.
+BOOL GpiBeginFigure(HPS hps);
+BOOL GpiEndFigure(HPS hps);
 
 /// Draws from the current position to `end`, both included, and moves there. A pixel that the
 /// line before it in the chain has drawn as its end is not drawn again.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "platform/base/last_error.h"
 #include "platform/gpi.h"
 #include "tests/support/canvas.h"
+#include "tests/support/dice.h"
 
 /// A canvas with the Gpi calls in short form.
 class Drawing : public MemoryCanvas {
@@ -41,25 +41,6 @@ public:
 
     /// Whether every pixel drawn on the other canvas is drawn here.
     bool Holds(const Drawing& other) const;
-};
-
-/// Random numbers that are the same in every run.
-class Dice {
-public:
-    int Roll(int low, int high) {
-        return static_cast<int>(
-            low + static_cast<std::int64_t>(engine_() % (std::int64_t{high} - low + 1)));
-    }
-
-    POINTL Point(int low, int high) { return {Roll(low, high), Roll(low, high)}; }
-
-    template <typename T>
-    T Pick(std::initializer_list<T> choices) {
-        return choices.begin()[engine_() % choices.size()];
-    }
-
-private:
-    std::mt19937 engine_;
 };
 
 /// The code that a call leaves, provided that it also answers with `failure`.

@@ -164,6 +164,7 @@ TEST(Space, RefusesBadCalls) {
     EXPECT_EQ(ErrorOf(GpiMove(NULLHANDLE, &point)), ERR_BAD_HANDLE);
     EXPECT_EQ(ErrorOf(GpiSetClipRegion(hps, hps, nullptr)), ERR_BAD_HANDLE);
     EXPECT_EQ(ErrorOf(GpiEndArea(hps)), ERR_BAD_STATE);
+    EXPECT_EQ(ErrorOf(GpiEndFigure(hps)), ERR_BAD_STATE);
     GpiBeginArea(hps, 0);
     EXPECT_EQ(ErrorOf(GpiBeginArea(hps, 0)), ERR_BAD_STATE);
     EXPECT_EQ(ErrorOf(GpiBox(hps, DRO_FILL, &point, 0, 0)), ERR_BAD_STATE);

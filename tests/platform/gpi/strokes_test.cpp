@@ -74,17 +74,20 @@ TEST(Line, HasNineStylesThatDiffer) {
     EXPECT_EQ(pictures.size(), 9);
 }
 
-TEST(Line, StyleRunsOnWhileLinesConnect) {
-    Drawing drawing(12, 5);
+TEST(Line, StyleRunsOnWithinAFigure) {
+    Drawing drawing(12, 4);
     drawing.Pen(LINETYPE_SHORTDASH, 1);
     drawing.Polyline({{0, 0}, {3, 0}, {11, 0}});
-    drawing.Polyline({{0, 2}, {3, 2}});
-    drawing.Polyline({{3, 2}, {11, 2}});
-    drawing.Polyline({{11, 4}, {0, 4}});
-    EXPECT_EQ(drawing.Picture(), "BBBB...BBBBB\n"
-                                 "............\n"
+    GpiBeginFigure(drawing.Space());
+    drawing.Polyline({{0, 1}, {3, 1}});
+    drawing.Polyline({{3, 1}, {11, 1}});
+    drawing.Polyline({{11, 2}, {0, 2}});
+    GpiEndFigure(drawing.Space());
+    drawing.Polyline({{0, 3}, {3, 3}});
+    drawing.Polyline({{3, 3}, {11, 3}});
+    EXPECT_EQ(drawing.Picture(), "BBBBBBBB...B\n"
+                                 "BBBB...BBBBB\n"
                                  "BBBBB...BBBB\n"
-                                 "............\n"
                                  "BBBBB...BBBB\n");
 }
 
