@@ -43,6 +43,14 @@ public:
         return true;
     }
 
+    /// The items that it gains are for the caller to set.
+    bool Resize(std::size_t count) {
+        if (!Reserve(count))
+            return false;
+        size_ = count;
+        return true;
+    }
+
     /// These keep the memory for the next use.
     void Clear() { size_ = 0; }
     template <typename Predicate>

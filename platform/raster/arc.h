@@ -43,6 +43,9 @@ struct ArcPiece {
 /// An arc of an upright ellipse, as its pieces in order. It has one at least.
 class Arc {
 public:
+    /// A full turn that starts within a quadrant ends there too.
+    static constexpr std::size_t kMostPieces = 5;
+
     /// A negative radius mirrors the arc. The sweep is from 0 to a full turn.
     Arc(Point center, Point radii, Angle start, Angle sweep);
 
@@ -58,7 +61,7 @@ public:
     Coord StepCount() const;
 
 private:
-    std::array<ArcPiece, 5> pieces_; // a full turn that starts within a quadrant ends there too
+    std::array<ArcPiece, kMostPieces> pieces_;
     std::size_t count_ = 0;
 };
 

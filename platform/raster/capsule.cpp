@@ -4,6 +4,8 @@
 #include <limits>
 #include <tuple>
 
+#include "platform/raster/ramp.h"
+
 namespace platform {
 namespace {
 
@@ -47,16 +49,32 @@ Interval Solve(double slope, double low, double high) {
     return {std::min(low / slope, high / slope), std::max(low / slope, high / slope)};
 }
 
+/// Paints rows that lie between the two straight sides of a capsule, and clear of its round ends.
+void FillBetweenSides(Painter painter, Segment line, int width, Span rows) {
+    if (line.to.y < line.from.y)
+        std::swap(line.from, line.to);
+    const int sign = line.to.x < line.from.x ? -1 : 1;
+    const Coord dx = std::abs(line.to.x - line.from.x);
+    const Coord dy = line.to.y - line.from.y;
+
+    // The pixel (x, y) from the foot is inside where |2 x dy - 2 y dx - shift| <= reach.
+    const Coord shift = width % 2 == 0 ? dx - sign * dy : 0;
+    const Coord reach = Floor(width * std::hypot(dx, dy));
+    Ramp before(rows.first - line.from.y, 2 * dx, shift - reach - 1, 2 * dy);
+    Ramp last(rows.first - line.from.y, 2 * dx, shift + reach, 2 * dy);
+    for (Coord y = rows.first; y <= rows.last; ++y, before.Step(), last.Step())
+        painter.Fill(y, Span{before.Value() + 1, last.Value()}.Placed(line.from.x, sign));
+}
+
 } // namespace
 
 Capsule::Capsule(Place from, Place to, int width, double phase)
     : reversed_(std::tie(to.y, to.x) < std::tie(from.y, from.x)),
       length_(std::hypot(to.x - from.x, to.y - from.y)), radius_(width / 2.0), phase_(phase) {
-    const double shift = width % 2 == 0 ? 0.5 : 0;
     if (reversed_)
         std::swap(from, to);
-    low_ = {from.x - shift, from.y - shift};
-    high_ = {to.x - shift, to.y - shift};
+    low_ = HeldAt(from, width);
+    high_ = HeldAt(to, width);
     direction_ =
         length_ > 0 ? Place{(to.x - from.x) / length_, (to.y - from.y) / length_} : Place{1, 0};
     rows_ = {Ceiling(low_.y - radius_), Floor(high_.y + radius_)};
@@ -96,6 +114,20 @@ void Capsule::AddDashes(RowRuns& runs, Coord y, Span columns, Dashes dashes) con
         const auto start = static_cast<double>(unit);
         if (dashes.Shows(unit))
             runs.Add(Solve(slope, start - base, start + 1 - base).Shifted(low_.x).PixelsIn(run));
+    }
+}
+
+void FillCapsule(const Painter& painter, const Segment& line, int width) {
+    const Capsule capsule(PlaceOf(line.from), PlaceOf(line.to), width);
+    const Box& clip = painter.Clip();
+    const Span straight = Intersection(capsule.Rows().Grown(-width), Rows(clip));
+    for (Coord y = clip.bottom; y < clip.top; ++y) {
+        if (straight.Contains(y)) {
+            FillBetweenSides(painter, line, width, straight);
+            y = straight.last;
+        } else {
+            painter.Fill(y, capsule.Run(y, Columns(clip)));
+        }
     }
 }
 

@@ -5,10 +5,13 @@
 
 namespace platform {
 
-/// The pixels that a round pen covers on its way along a straight line.
-///
 /// A pen of even width is held half a pixel down and to the left. Its edges then fall between
 /// pixels, like those of an odd one, and level and upright lines are exactly as wide as asked.
+constexpr Place HeldAt(Place place, int width) {
+    return width % 2 == 0 ? place + Place{-0.5, -0.5} : place;
+}
+
+/// The pixels that a round pen covers on its way along a straight line.
 class Capsule {
 public:
     /// `phase` is the length of the figure up to `from`.
@@ -34,5 +37,8 @@ private:
     double phase_;
     Span rows_;
 };
+
+/// Paints the capsule of a line, several times as quickly as asking it for each run.
+void FillCapsule(const Painter& painter, const Segment& line, int width);
 
 } // namespace platform

@@ -8,10 +8,9 @@ namespace {
 template <typename Function>
 void ForEachRow(const Box& clip, Point center, const Ellipse ellipse, Function paint) {
     const Span rows = Rows(clip).OffsetsFrom(center.y, 1);
-    const Coord nearest = std::max({rows.first, -rows.last, Coord{0}});
-    const Coord farthest = std::min(std::max(rows.last, -rows.first), ellipse.RadiusY());
-    Coord reach = ellipse.Reach(nearest);
-    for (Coord y = nearest; y <= farthest; ++y) {
+    const Span heights = Intersection(rows.DistancesFrom(0), ellipse.Bounds().rows);
+    Coord reach = ellipse.Reach(heights.first);
+    for (Coord y = heights.first; y <= heights.last; ++y) {
         const Coord reachAbove = ellipse.Reach(y + 1);
         const Span outline = Ellipse::OutlineOf(reach, reachAbove);
         if (rows.Contains(y))

@@ -18,8 +18,7 @@ public:
     /// The radii are not negative.
     Ellipse(Coord radiusX, Coord radiusY);
 
-    Coord RadiusX() const { return radiusX_; }
-    Coord RadiusY() const { return radiusY_; }
+    Place Radii() const { return PlaceOf({radiusX_, radiusY_}); }
     Extent Bounds() const { return {{-radiusX_, radiusX_}, {-radiusY_, radiusY_}}; }
 
     /// The x of a row's last pixel; -1 above the top.

@@ -35,12 +35,15 @@ constexpr Place PlaceOf(Point point) {
     return {static_cast<double>(point.x), static_cast<double>(point.y)};
 }
 
+/// These two correct a cast, as not every processor has an instruction for std::floor.
 inline Coord Floor(double value) {
-    return static_cast<Coord>(std::floor(value));
+    const auto whole = static_cast<Coord>(value);
+    return whole - (static_cast<double>(whole) > value);
 }
 
 inline Coord Ceiling(double value) {
-    return static_cast<Coord>(std::ceil(value));
+    const auto whole = static_cast<Coord>(value);
+    return whole + (static_cast<double>(whole) < value);
 }
 
 /// The nearest pixel.
@@ -71,6 +74,12 @@ struct Span {
     /// The inverse of Placed.
     constexpr Span OffsetsFrom(Coord origin, int sign) const {
         return Placed(-sign * origin, sign);
+    }
+
+    /// How far these lie from `origin`, on whichever side.
+    constexpr Span DistancesFrom(Coord origin) const {
+        return {std::max({first - origin, origin - last, Coord{0}}),
+                std::max(last - origin, origin - first)};
     }
 };
 

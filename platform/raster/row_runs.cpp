@@ -17,8 +17,12 @@ void RowRuns::Remove(Span hole) {
 void RowRuns::Flush(const Painter& painter, Coord y) {
     if (runs_.Size() == 0)
         return;
-    std::sort(runs_.begin(), runs_.end(),
-              [](const Run& a, const Run& b) { return a.span.first < b.span.first; });
+    const auto precedes = [](const Run& a, const Run& b) { return a.span.first < b.span.first; };
+    // Most rows have one run or two, for which std::sort costs more than the painting.
+    if (runs_.Size() > 2)
+        std::sort(runs_.begin(), runs_.end(), precedes);
+    else if (runs_.Size() == 2 && precedes(runs_[1], runs_[0]))
+        std::swap(runs_[0], runs_[1]);
     Span joined = runs_[0].span;
     bool inside = false;
     for (const Run& run : runs_) {

@@ -15,16 +15,34 @@ int NeighbourCount(const Drawing& drawing, int x, int y) {
 
 /// Expects a wide stroke to be the pixels within half its width of a path, give or take a hair.
 template <typename Distance>
-void ExpectTraceOfRoundPen(const Drawing& drawing, int width, Distance distance) {
+void ExpectTraceOfRoundPen(const Drawing& drawing, int width, Distance distance,
+                           double hair = 0.05) {
     const double shift = width % 2 == 0 ? 0.5 : 0;
     for (int y = 0; y < drawing.Height(); ++y) {
         for (int x = 0; x < drawing.Width(); ++x) {
             const double beyond = distance(x + shift, y + shift) - width / 2.0;
-            ASSERT_TRUE(std::abs(beyond) < 0.05 || drawing.IsDrawn(x, y) == (beyond < 0))
+            ASSERT_TRUE(std::abs(beyond) < hair || drawing.IsDrawn(x, y) == (beyond < 0))
                 << "width " << width << " at " << x << ", " << y << '\n'
                 << drawing.Picture();
         }
     }
+}
+
+/// Measures to points along the arc. The angles are tenths of a degree.
+auto DistanceFromArc(POINTL center, POINTL radii, int start, int sweep) {
+    constexpr int kSteps = 600;
+    std::vector<std::pair<double, double>> points;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double angle = (start + 1.0 * sweep * step / kSteps) * std::numbers::pi / 1800;
+        points.emplace_back(center.x + radii.x * std::cos(angle),
+                            center.y + radii.y * std::sin(angle));
+    }
+    return [points](double x, double y) {
+        double nearest = HUGE_VAL;
+        for (const auto& [px, py] : points)
+            nearest = std::min(nearest, (px - x) * (px - x) + (py - y) * (py - y));
+        return std::sqrt(nearest);
+    };
 }
 
 TEST(Line, HoldsBothEndsAndTheNearestPixelsBetween) {
@@ -60,6 +78,14 @@ TEST(Line, KeepsItsCourseBetweenTheEndsOfThe32BitRange) {
                                  "..B.\n"
                                  ".B..\n"
                                  "B...\n");
+
+    drawing.Clear();
+    drawing.Pen(LINETYPE_SOLID, 2);
+    drawing.Polyline({{INT32_MIN + 4, INT32_MAX}, {INT32_MAX, INT32_MIN + 4}});
+    EXPECT_EQ(drawing.Picture(), "B...\n"
+                                 "BB..\n"
+                                 "BBB.\n"
+                                 ".BBB\n");
 }
 
 TEST(Line, HasNineStylesThatDiffer) {
@@ -115,16 +141,18 @@ TEST(Line, IsEquallyThickAtEverySlope) {
         Drawing drawing(32, 32);
         const int width = dice.Roll(2, 9);
         const POINTL a = dice.Point(0, 15);
-        const POINTL b{dice.Roll(16, 31), dice.Roll(0, 31)};
+        const POINTL b = dice.Pick({POINTL{dice.Roll(16, 31), dice.Roll(0, 31)},
+                                    POINTL{dice.Roll(0, 15), dice.Roll(16, 31)}});
         drawing.Pen(LINETYPE_SOLID, width);
         drawing.Polyline({a, b});
-        ExpectTraceOfRoundPen(drawing, width, [&](double x, double y) {
+        const auto distance = [&](double x, double y) {
             const double dx = b.x - a.x;
             const double dy = b.y - a.y;
             const double t = ((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy);
             return std::hypot(a.x + std::clamp(t, 0., 1.) * dx - x,
                               a.y + std::clamp(t, 0., 1.) * dy - y);
-        });
+        };
+        ExpectTraceOfRoundPen(drawing, width, distance, 1e-9);
     }
 }
 
@@ -224,6 +252,20 @@ TEST(FullArc, ShowsTheEdgeOfAHugeCircle) {
                                  "BB..B.\n");
 }
 
+TEST(FullArc, ShowsTheEdgesOfAHugeWideCircle) {
+    constexpr int kRadius = 2'000'000'000;
+    Drawing drawing(9, 5);
+    drawing.Pen(LINETYPE_SOLID, 2);
+    drawing.Ellipse(DRO_OUTLINE, {2 - kRadius, 0}, {kRadius, kRadius});
+    drawing.Ellipse(DRO_OUTLINE, {7 + kRadius, 0}, {kRadius, kRadius});
+    drawing.Ellipse(DRO_OUTLINE, {0, 3 + kRadius}, {kRadius, kRadius});
+    EXPECT_EQ(drawing.Picture(), ".BB...BB.\n"
+                                 "BBBBBBBBB\n"
+                                 "BBBBBBBBB\n"
+                                 ".BB...BB.\n"
+                                 ".BB...BB.\n");
+}
+
 TEST(PartialArc, LeadsInWithALineAndEndsOnTheArc) {
     Drawing drawing(7, 4);
     drawing.Move({3, 0});
@@ -262,19 +304,37 @@ TEST(PartialArc, PiecesBetweenRoundedEndsMakeUpTheFullArc) {
     }
 }
 
+// Under XOR a pixel that is drawn twice is missing. Many of the pens are too wide for their bends.
+TEST(PartialArc, IsTheTraceOfARoundPenHoweverItIsClipped) {
+    Dice dice;
+    for (int i = 0; i < 150; ++i) {
+        const int width = dice.Roll(2, 16);
+        const POINTL radii = dice.Pick({dice.Point(-16, 16), dice.Point(0, 4)});
+        const int start = dice.Pick({dice.Roll(0, 3600), 450 * dice.Roll(0, 7)});
+        const int sweep = dice.Pick({dice.Roll(1, 3600), 900 * dice.Roll(1, 4)});
+        Drawing drawing(36, 36);
+        drawing.Xor();
+        drawing.Pen(LINETYPE_SOLID, width);
+        drawing.LoneArc({18, 18}, radii, start, sweep);
+        ExpectTraceOfRoundPen(drawing, width, DistanceFromArc({18, 18}, radii, start, sweep));
+        for (int y = 0; y < drawing.Height(); ++y) {
+            const int cut = dice.Roll(0, 34);
+            drawing.Clip({{0, y, cut, y}});
+            drawing.LoneArc({18, 18}, radii, start, sweep);
+            drawing.Clip({{cut + 1, y, 35, y}});
+            drawing.LoneArc({18, 18}, radii, start, sweep);
+        }
+        ASSERT_EQ(drawing.DrawnCount(), 0) << drawing.Picture();
+    }
+}
+
 TEST(PartialArc, WidePiecesMakeAnEvenRing) {
     for (int width = 2; width <= 7; ++width) {
         Drawing drawing(50, 30);
         drawing.Pen(LINETYPE_SOLID, width);
         for (int angle = 450; angle < 4050; angle += 1200)
             drawing.LoneArc({25, 15}, {20, 7}, angle, 1200);
-        ExpectTraceOfRoundPen(drawing, width, [](double x, double y) {
-            double nearest = 99;
-            for (int step = 0; step < 630; ++step)
-                nearest = std::min(nearest, std::hypot(25 + 20 * std::cos(step / 100.0) - x,
-                                                       15 + 7 * std::sin(step / 100.0) - y));
-            return nearest;
-        });
+        ExpectTraceOfRoundPen(drawing, width, DistanceFromArc({25, 15}, {20, 7}, 0, 3600));
     }
 }
 
