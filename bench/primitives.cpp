@@ -12,6 +12,7 @@
 #include "host/graphics/graphics.h"
 #include "host/presentation/bitmap_manager.h"
 #include "host/presentation/font_manager.h"
+#include "kernel/geometry/angle.h"
 
 namespace bench {
 namespace {
@@ -63,6 +64,64 @@ mLine LineIn(const mRect& square) {
     return {square.x1, square.y1, square.x2, square.y2 - square.Height() / 3};
 }
 
+// Neither end lies on an axis.
+mArc ArcIn(const mRect& square) {
+    constexpr int kFrom = 30 * mDEGREE;
+    constexpr int kTo = 160 * mDEGREE;
+    return {square.Center(), square.Width() / 2, kFrom, kTo};
+}
+
+mPen SolidPen(int width) {
+    return {kColor, kColor, mLINESOLID, width};
+}
+
+// Our wide pen is round.
+void Stroke(cairo_t* cr, int width) {
+    SetColor(cr);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+    cairo_stroke(cr);
+}
+
+template <int kWidth>
+void TraceLine(const mRect& square) {
+    mGpiTrace(LineIn(square), SolidPen(kWidth));
+}
+
+template <int kWidth>
+void StrokeLine(cairo_t* cr, const mRect& square) {
+    const mLine line = LineIn(square);
+    cairo_move_to(cr, line.p1.x + 0.5, line.p1.y + 0.5);
+    cairo_line_to(cr, line.p2.x + 0.5, line.p2.y + 0.5);
+    Stroke(cr, kWidth);
+}
+
+template <int kWidth>
+void TraceCircle(const mRect& square) {
+    mGpiTrace(mEllipse(square), SolidPen(kWidth));
+}
+
+template <int kWidth>
+void StrokeCircle(cairo_t* cr, const mRect& square) {
+    AddEllipse(cr, square);
+    cairo_close_path(cr);
+    Stroke(cr, kWidth);
+}
+
+template <int kWidth>
+void TraceArc(const mRect& square) {
+    mGpiTrace(ArcIn(square), SolidPen(kWidth));
+}
+
+template <int kWidth>
+void StrokeArc(cairo_t* cr, const mRect& square) {
+    constexpr double kToRadians = std::numbers::pi / mHALFTURN;
+    const mArc arc = ArcIn(square);
+    cairo_arc(cr, arc.org.x + 0.5, arc.org.y + 0.5, arc.rad, arc.a1 * kToRadians,
+              arc.a2 * kToRadians);
+    Stroke(cr, kWidth);
+}
+
 // The two sides of one piece of work, each drawing into a square.
 struct Work {
     const char* name;
@@ -90,14 +149,7 @@ constexpr Work kWorks[] = {
          AddBox(cr, r);
          cairo_fill(cr);
      }},
-    {"Trace a line", 0.5, kSizes, [](const mRect& r) { mGpiTrace(LineIn(r), mPen(kColor)); },
-     [](cairo_t* cr, const mRect& r) {
-         const mLine line = LineIn(r);
-         SetColor(cr);
-         cairo_move_to(cr, line.p1.x + 0.5, line.p1.y + 0.5);
-         cairo_line_to(cr, line.p2.x + 0.5, line.p2.y + 0.5);
-         cairo_stroke(cr);
-     }},
+    {"Trace a line", 0.5, kSizes, TraceLine<1>, StrokeLine<1>},
     {"Paint a triangle", 0.75, kSizes,
      [](const mRect& r) {
          mGpiPaint(mTriangle(r.VertCenterLine(), r.Width() / 2), mBrush(kColor));
@@ -123,6 +175,12 @@ constexpr Work kWorks[] = {
          AddEllipse(cr, EllipseIn(r));
          cairo_stroke(cr);
      }},
+    {"Trace a line, pen of 3", 0.75, kSizes, TraceLine<3>, StrokeLine<3>},
+    {"Trace a line, pen of 9", 0.75, kSizes, TraceLine<9>, StrokeLine<9>},
+    {"Trace a circle, pen of 3", 0.75, kSizes, TraceCircle<3>, StrokeCircle<3>},
+    {"Trace a circle, pen of 9", 0.75, kSizes, TraceCircle<9>, StrokeCircle<9>},
+    {"Trace an arc, pen of 3", 0.75, kSizes, TraceArc<3>, StrokeArc<3>},
+    {"Trace an arc, pen of 9", 0.75, kSizes, TraceArc<9>, StrokeArc<9>},
     {"Paint a rectangle with a pattern", 1.0, kSizes,
      [](const mRect& r) { mGpiPaint(r, mBrush(kColor, mRGBWHITE, mPATHATCH)); },
      [](cairo_t* cr, const mRect& r) {
