@@ -9,7 +9,12 @@
 // second colour, the rest its first. So the default pen makes a shape look raised, and one with its
 // colours swapped makes it look sunk.
 //
-// Paint fills the shape with the brush, up to and including the pixels of its outline.
+// Paint fills the shape with the brush, up to and including the pixels of its one-pixel outline.
+// Borders and fans differ, as told below.
+//
+// Under mMIXXOR a second call undoes the first, whatever was drawn between them in that mix; a
+// patterned brush needs it as the back mix too. Where two parts of one shape share a pixel, as at
+// a joint, that pixel can be flipped twice and so not show.
 //
 // Arcs run counter-clockwise from a1 to a2, and equal angles draw nothing.
 
@@ -81,12 +86,14 @@ void mGpiTrace(const mWedge& wedge, const mPen& pen);
 void mGpiFrame(const mWedge& wedge, const mPen& pen);
 void mGpiPaint(const mWedge& wedge, const mBrush& brush);
 
-/// An ellipse is centred on a pixel, so bounds of an even width or height are one pixel too tight.
+/// An ellipse is centred on a pixel, the Center of its bounds, so bounds of an even width or height
+/// are one pixel too tight.
 void mGpiTrace(const mEllipse& ellipse, const mPen& pen);
 void mGpiFrame(const mEllipse& ellipse, const mPen& pen);
 void mGpiPaint(const mEllipse& ellipse, const mBrush& brush);
 
-/// r1 is taken for the inner radius. A full ring has no straight edges.
+/// r1 is taken for the inner radius. A full ring has no straight edges. Paint works in chunks:
+/// their straight edges can lie a pixel from the outline's, and their seams show under mMIXXOR.
 void mGpiTrace(const mFan& fan, const mPen& pen);
 void mGpiFrame(const mFan& fan, const mPen& pen);
 void mGpiPaint(const mFan& fan, const mBrush& brush);

@@ -13,7 +13,7 @@ bool mClrInitColorTable(int flags);
 /// Gives a new space that colour table and the current mixes. For mPsBeginDrawing.
 void mClrApplyColorTable();
 
-/// How a colour that is drawn combines with the pixel that is there.
+/// How a colour that is drawn combines with the pixel that is there. Bitmaps take no notice.
 inline constexpr int mMIXOVERPAINT = 0;
 inline constexpr int mMIXXOR = 1;
 inline constexpr int mMIXOR = 2;

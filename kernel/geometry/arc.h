@@ -8,7 +8,9 @@ class mArc : public detail::Circular {
 public:
     using Circular::Circular;
 
-    /// The smallest rectangle that holds the arc. Equal angles count as the one point here.
+    /// The smallest rectangle that holds the arc's points. What is drawn can round to one pixel
+    /// beyond. Equal angles count as the one point here. If a1 is over a turn beyond a2, these are
+    /// the bounds of a clockwise arc, not of the counter-clockwise one that is drawn.
     mRect Bounds() const;
 
     /// The length along the circle, with the sign of the sweep.

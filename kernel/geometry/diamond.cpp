@@ -2,7 +2,7 @@
 
 namespace {
 
-/// The centre, or the second of the two middle pixels along a side that has an even number.
+/// The centre, moved on by one pixel along each side that has an even number.
 mPoint SecondCenter(const mRect& r) {
     return r.Center() + mPoint(r.Width() % 2 == 0 ? 1 : 0, r.Height() % 2 == 0 ? 1 : 0);
 }

@@ -11,7 +11,7 @@ public:
     constexpr virtual ~mDiamond() {} // NOLINT(modernize-use-equals-default): see mPoint
 
     /// The edges, running counter-clockwise. On a side of an even number of pixels the vertex is
-    /// two pixels wide.
+    /// two pixels wide, and lies where mRect::DiamondUpperLeft tells.
     mLine LowerLeftEdge() const;
     mLine LowerRightEdge() const;
     mLine UpperRightEdge() const;

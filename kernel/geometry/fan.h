@@ -26,6 +26,7 @@ public:
     mLine StartEdge() const { return {PointAtAngle(a1, r1), PointAtAngle(a1, r2)}; }
     mLine EndEdge() const { return {PointAtAngle(a2, r1), PointAtAngle(a2, r2)}; }
 
+    /// The bounds of both arcs, as mArc::Bounds gives them.
     mRect Bounds() const { return ArcAt(r1).Bounds().Union(ArcAt(r2).Bounds()); }
 
     /// The length of the sweep at the distance r from the centre.

@@ -103,7 +103,8 @@ public:
     constexpr mLine VertCenterLine() const;
 
     /// The lines that join the middles of the sides. A side of an even number of pixels has two
-    /// middle ones, and each line takes the nearer.
+    /// middle ones, and each line takes the nearer. Where the side's ends add up to less than 0,
+    /// Center rounds up, and the two that are taken lie one pixel further right or up.
     mLine DiamondUpperLeft() const;  ///< From left to top.
     mLine DiamondUpperRight() const; ///< From right to top.
     mLine DiamondLowerLeft() const;  ///< From bottom to left.

@@ -18,7 +18,7 @@ public:
     mLine StartEdge() const { return {org, PointAtAngle(a1)}; }
     mLine EndEdge() const { return {org, PointAtAngle(a2)}; }
 
-    /// The bounds of the arc and the centre.
+    /// The bounds of the arc, as mArc::Bounds gives them, and the centre.
     mRect Bounds() const { return Arc().Bounds().Union(org.Bounds()); }
 
     /// The length of the arc, whatever the sign of its sweep.
