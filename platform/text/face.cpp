@@ -1,5 +1,6 @@
 #include "platform/text/face.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -8,6 +9,7 @@
 #include <freetype/ftoutln.h>
 
 #include "platform/base/lasting.h"
+#include "platform/text/advances.h"
 #include "platform/text/font_files.h"
 
 namespace platform {
@@ -43,18 +45,48 @@ FT_Face Open(Typeface typeface) {
     return face;
 }
 
-/// Takes an outline from font units to its place among the pixels.
-void Transform(FT_Outline& outline, const Strike& strike, double unitsPerEm, Place shift) {
+/// Takes an outline to its place among the pixels: `units` of its x to `along`, of its y to `up`.
+void Transform(FT_Outline& outline, double units, Place along, Place up, Place shift) {
     for (FT_Vector& point : std::span(outline.points, outline.n_points)) {
-        const Place ems = PlaceOf({point.x, point.y}) * (1 / unitsPerEm);
-        const Point at = Rounded((strike.along * ems.x + strike.up * ems.y + shift) * kSubpixels);
+        const Place part = PlaceOf({point.x, point.y}) * (1 / units);
+        const Point at = Rounded((along * part.x + up * part.y + shift) * kSubpixels);
         point = {at.x, at.y};
     }
 }
 
+/// The advance that the file gives a character, in ems.
+double OwnAdvance(FT_Face face, char32_t unicode) {
+    FT_Fixed advance = 0;
+    FT_Get_Advance(face, FT_Get_Char_Index(face, unicode), FT_LOAD_NO_SCALE, &advance);
+    return static_cast<double>(advance) / face->units_per_EM;
+}
+
+/// The greatest scale, up to 1, at which the letters stay between those heights, in ems.
+double ScaleToFit(FT_Face face, std::u32string_view letters, double bottom, double top) {
+    double scale = 1;
+    for (const char32_t letter : letters) {
+        if (FT_Get_Char_Index(face, letter) == 0 ||
+            FT_Load_Char(face, letter, FT_LOAD_NO_SCALE) != 0)
+            continue;
+        const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+        const double high = static_cast<double>(metrics.horiBearingY) / face->units_per_EM;
+        const double low = high - static_cast<double>(metrics.height) / face->units_per_EM;
+        scale = std::min({scale, high > top ? top / high : 1, low < bottom ? bottom / low : 1});
+    }
+    return scale;
+}
+
+double HeightScale(FT_Face face, const Proportions& proportions) {
+    constexpr std::u32string_view kTallestAndDeepest = U"ÁÂÃÅÇgjpy";
+    return std::min(ScaleToFit(face, kTallestAndDeepest, -proportions.descent, proportions.ascent),
+                    ScaleToFit(face, U"x", -proportions.descent, proportions.xHeight));
+}
+
 } // namespace
 
-Face::Face(Typeface typeface) : typeface_(typeface), face_(Open(typeface)) {}
+Face::Face(Typeface typeface)
+    : typeface_(typeface), face_(Open(typeface)),
+      heightScale_(face_ ? HeightScale(face_, ProportionsOf(typeface)) : 1) {}
 
 Face& Face::Of(Typeface typeface) {
     auto& face =
@@ -67,35 +99,51 @@ Face& Face::Of(Typeface typeface) {
 Face::Character Face::LookUp(char32_t unicode) const {
     if (!face_)
         return {0, static_cast<float>(ProportionsOf(typeface_).averageAdvance)};
-    FT_UInt glyph = FT_Get_Char_Index(face_, unicode);
-    if (glyph == 0)
-        glyph = FT_Get_Char_Index(face_, ' ');
-    FT_Fixed advance = 0;
-    FT_Get_Advance(face_, glyph, FT_LOAD_NO_SCALE, &advance);
-    return {glyph, static_cast<float>(advance) / static_cast<float>(face_->units_per_EM)};
+    const char32_t shown = FT_Get_Char_Index(face_, unicode) != 0 ? unicode : ' ';
+    return {shown, static_cast<float>(AdvanceOf(shown))};
 }
 
-bool Face::LoadOutline(std::uint32_t glyph, const Strike& strike) {
-    if (!strike.hinted)
-        return FT_Load_Glyph(face_, glyph, FT_LOAD_NO_SCALE) == 0;
+double Face::AdvanceOf(char32_t unicode) const {
+    return StandardAdvance(typeface_, unicode)
+        .value_or(std::min(OwnAdvance(face_, unicode), ProportionsOf(typeface_).widestAdvance));
+}
+
+bool Face::LoadHinted(std::uint32_t glyph, const Strike& strike, double widthScale, Place shift) {
+    // Scaling the height afterwards would take the stems off the pixel rows again.
     const auto width = static_cast<FT_UInt>(strike.along.x);
-    const auto height = static_cast<FT_UInt>(strike.up.y);
+    const auto height = static_cast<FT_UInt>(strike.up.y * heightScale_);
     const FT_Size_Metrics& size = face_->size->metrics;
     // Setting a size runs the font's hinting program again.
     if ((size.x_ppem != width || size.y_ppem != height) &&
         FT_Set_Pixel_Sizes(face_, width, height) != 0)
         return false;
-    return FT_Load_Glyph(face_, glyph, FT_LOAD_NO_BITMAP) == 0;
+    if (FT_Load_Char(face_, glyph, FT_LOAD_NO_BITMAP) != 0)
+        return false;
+    Transform(face_->glyph->outline, kSubpixels, {widthScale, 0}, {0, 1}, shift);
+    return true;
+}
+
+bool Face::LoadUnhinted(std::uint32_t glyph, const Strike& strike, double widthScale, Place shift) {
+    if (FT_Load_Char(face_, glyph, FT_LOAD_NO_SCALE) != 0)
+        return false;
+    Transform(face_->glyph->outline, face_->units_per_EM, strike.along * widthScale,
+              strike.up * heightScale_, shift);
+    return true;
 }
 
 Box Face::Load(std::uint32_t glyph, const Strike& strike, Place shift) {
-    if (!face_ || !LoadOutline(glyph, strike) || face_->glyph->outline.n_points == 0)
+    if (!face_)
         return {};
-    FT_Outline& outline = face_->glyph->outline;
-    if (strike.hinted)
-        FT_Outline_Translate(&outline, Floor(shift.x * kSubpixels), Floor(shift.y * kSubpixels));
-    else
-        Transform(outline, strike, face_->units_per_EM, shift);
+    // A glyph that is wider than its advance is narrowed, and one that is narrower is centred.
+    const double own = OwnAdvance(face_, glyph);
+    const double advance = AdvanceOf(glyph);
+    const double widthScale = own > advance ? advance / own : 1;
+    shift = shift + strike.along * (std::max(advance - own, 0.0) / 2);
+    const bool loaded = strike.hinted ? LoadHinted(glyph, strike, widthScale, shift)
+                                      : LoadUnhinted(glyph, strike, widthScale, shift);
+    const FT_Outline& outline = face_->glyph->outline;
+    if (!loaded || outline.n_points == 0)
+        return {};
     FT_BBox box;
     FT_Outline_Get_CBox(&outline, &box);
     const Place low = PlaceOf({box.xMin, box.yMin}) * (1.0 / kSubpixels);

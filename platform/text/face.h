@@ -23,12 +23,13 @@ struct Strike {
     friend constexpr bool operator==(const Strike&, const Strike&) = default;
 };
 
-/// A font file opened with FreeType.
+/// A font file opened with FreeType, and fitted to the typeface that it serves for: glyphs that are
+/// too wide or too tall for its measures are shrunk.
 class Face {
 public:
     struct Character {
-        std::uint32_t glyph = 0;
-        float advance = -1; ///< in ems; negative until looked up
+        std::uint32_t glyph = 0; ///< the Unicode character that is shown
+        float advance = -1;      ///< in ems; negative until looked up
     };
 
     /// Opens the typeface at first use. If there is no font for it, that is said once on standard
@@ -53,10 +54,13 @@ private:
     explicit Face(Typeface typeface);
 
     Character LookUp(char32_t unicode) const;
-    bool LoadOutline(std::uint32_t glyph, const Strike& strike);
+    double AdvanceOf(char32_t unicode) const;
+    bool LoadHinted(std::uint32_t glyph, const Strike& strike, double widthScale, Place shift);
+    bool LoadUnhinted(std::uint32_t glyph, const Strike& strike, double widthScale, Place shift);
 
     Typeface typeface_;
     FT_FaceRec_* face_;
+    double heightScale_;
     std::array<std::array<Character, 256>, kCodePageCount> characters_;
 };
 

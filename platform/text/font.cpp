@@ -5,12 +5,12 @@
 namespace platform {
 namespace {
 
-// Those of the Liberation fonts, in the order of Typeface. Substitutes are set in the same cells.
+// Those of the Liberation fonts, in the order of Typeface. Substitutes are fitted to them.
 constexpr Proportions kProportions[kTypefaceCount] = {
-    {0.905, 0.212, 0.528, 0.489, 1.0},
-    {0.905, 0.212, 0.528, 0.538, 1.0},
-    {0.891, 0.216, 0.459, 0.459, 1.0},
-    {0.833, 0.300, 0.528, 0.600, 0.6},
+    {0.905, 0.212, 0.725, 0.529, 0.489, 1.0},
+    {0.905, 0.212, 0.725, 0.529, 0.538, 1.0},
+    {0.891, 0.216, 0.694, 0.459, 0.459, 1.0},
+    {0.833, 0.300, 0.725, 0.529, 0.600, 0.6},
 };
 
 // clang-format off

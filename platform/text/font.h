@@ -10,10 +10,11 @@ namespace platform {
 enum class Typeface { Sans, SansBold, Serif, Mono };
 inline constexpr int kTypefaceCount = 4;
 
-/// A typeface's measures, as fractions of its em.
+/// A typeface's measures, as fractions of its em. No letter reaches beyond the ascent or descent.
 struct Proportions {
     double ascent;
     double descent;
+    double tallHeight; ///< of letters like d
     double xHeight;
     double averageAdvance; ///< of the small letters
     double widestAdvance;

@@ -88,6 +88,37 @@ TEST(Fonts, DrawAsTheirMetricsSay) {
     }
 }
 
+// The figures are those of the Liberation fonts as they come.
+TEST(Fonts, HaveTheSameWidthsWhicheverFileServes) {
+    const struct {
+        const char* name;
+        LONG height;
+        int width;
+    } cases[] = {{"Helvetica", 0, 1562}, {"Helvetica Bold", 0, 1634}, {"Tms Rmn", 0, 1443},
+                 {"Courier", 0, 2040},   {"Helv", 16, 203},           {"Tms Rmn", 16, 205}};
+    for (const auto& c : cases) {
+        const Drawing drawing(1, 1);
+        drawing.Font(c.name, c.height);
+        SetShape(drawing, {100, 100});
+        EXPECT_EQ(WidthOf(drawing, "Twelve caf\x82s, 30 + 45 jars of JAM~"), c.width) << c.name;
+    }
+}
+
+TEST(Fonts, KeepEachCharacterToItsWidthAndThatToTheGreatest) {
+    for (const FONTMETRICS& font : Fonts()) {
+        SCOPED_TRACE(testing::Message() << font.szFacename << ' ' << font.lMaxBaselineExt);
+        Drawing drawing(40, 40);
+        drawing.Font(font.szFacename, font.fsDefn & FM_DEFN_OUTLINE ? 0 : font.lMaxBaselineExt);
+        for (const char* wide : {"m", "0", "#"})
+            ExpectTextInItsBox(drawing, {5, 12}, wide);
+        for (const ULONG codePage : {437, 850, 1252}) {
+            GpiSetCp(drawing.Space(), codePage);
+            for (int code = 0; code <= UINT8_MAX; ++code)
+                EXPECT_LE(WidthOf(drawing, std::string(1, code)), font.lMaxCharInc) << code;
+        }
+    }
+}
+
 TEST(Fonts, AreDefinedSelectedAndDeletedInTurn) {
     const Drawing drawing(1, 1);
     const HPS hps = drawing.Space();
