@@ -4,8 +4,8 @@
 #include "host/presentation/device_space.h"
 #include "host/presentation/font_manager.h"
 #include "host/presentation/font_state.h"
+#include "host/presentation/host_font.h"
 #include "host/presentation/ps_state.h"
-#include "kernel/foundation/int_math.h"
 #include "kernel/foundation/lasting.h"
 
 using namespace detail;
@@ -35,10 +35,13 @@ bool IsOutlineCurrent() {
 int ScaledMetric(int mFontMetrics::*metric) {
     if (!currentText.font)
         return 0;
-    const mFontMetrics& metrics = currentText.font->metrics;
     if (!IsOutlineCurrent())
-        return metrics.*metric;
-    return mMulDiv(currentText.charBox.h, metrics.*metric, metrics.maxBaselineExt);
+        return currentText.font->metrics.*metric;
+    // The record's whole pixels, of a small box, are too coarse to scale up.
+    FONTMETRICS host{};
+    GpiQueryFontMetrics(mPsState.hps, sizeof host, &host);
+    const int length = mFntMetricsFromHost(host).*metric;
+    return currentText.charBox.h < 0 ? -length : length;
 }
 
 mFontSpec SpecOf(const mFontSpec& text) {

@@ -2,7 +2,8 @@
 
 #include <iosfwd>
 
-/// The measures of a font, in pixels, and its special characters.
+/// The measures of a font, in pixels, and its special characters. Those of an outline font hold for
+/// the default character box.
 class mFontMetrics {
 public:
     virtual ~mFontMetrics() = default;

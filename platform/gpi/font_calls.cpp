@@ -18,20 +18,26 @@ constexpr BYTE kPanoseText = 2;
 constexpr BYTE kPanoseCove = 2;
 constexpr BYTE kPanoseSans = 11;
 
-FONTMETRICS MetricsOf(const Font& font) {
+LONG Pixels(double length) {
+    return static_cast<LONG>(std::lround(length));
+}
+
+FONTMETRICS MetricsOf(const Font& font, Place box) {
     const Proportions& proportions = ProportionsOf(font.typeface);
-    const Cell cell =
-        font.IsOutline() ? CellOf(font.typeface, font.emWidth, font.emHeight) : font.cell;
+    const Place em = font.IsOutline() ? Place{std::abs(box.x), std::abs(box.y)}
+                                      : PlaceOf({font.emWidth, font.emHeight});
+    const Cell cell = font.IsOutline() ? CellOf(font.typeface, em.x, em.y) : font.cell;
     const bool sans = font.typeface == Typeface::Sans || font.typeface == Typeface::SansBold;
     FONTMETRICS metrics{};
     font.name.copy(metrics.szFacename, FACESIZE - 1);
-    metrics.lEmHeight = font.emHeight;
-    metrics.lXHeight = static_cast<LONG>(std::lround(proportions.xHeight * font.emHeight));
+    metrics.lEmHeight = Pixels(em.y);
+    metrics.lXHeight = Pixels(proportions.xHeight * em.y);
     metrics.lMaxAscender = cell.ascent;
     metrics.lMaxDescender = cell.descent;
-    metrics.lInternalLeading = cell.Height() - font.emHeight;
-    metrics.lAveCharWidth =
-        static_cast<LONG>(std::lround(proportions.averageAdvance * font.emWidth));
+    metrics.lInternalLeading = font.IsOutline()
+                                   ? cell.ascent - Pixels(proportions.tallHeight * em.y)
+                                   : cell.Height() - font.emHeight;
+    metrics.lAveCharWidth = Pixels(proportions.averageAdvance * em.x);
     metrics.lMaxCharInc = cell.width;
     metrics.lMaxBaselineExt = cell.Height();
     metrics.usWeightClass = font.typeface == Typeface::SansBold ? kBoldClass : kNormalClass;
@@ -43,6 +49,11 @@ FONTMETRICS MetricsOf(const Font& font) {
     metrics.fsDefn = font.IsOutline() ? FM_DEFN_OUTLINE : 0;
     metrics.panose = {kPanoseText, sans ? kPanoseSans : kPanoseCove};
     return metrics;
+}
+
+/// Stores as much of the record as the caller has room for.
+void Store(const FONTMETRICS& record, void* to, LONG length) {
+    std::memcpy(to, &record, std::min<std::size_t>(length, sizeof record));
 }
 
 const Font* MatchFont(const FATTRS& attrs) {
@@ -81,11 +92,17 @@ LONG GpiQueryFonts(HPS hps, ULONG options, const char* faceName, LONG* count, LO
             ++more;
             continue;
         }
-        const FONTMETRICS record = MetricsOf(font);
-        std::memcpy(reinterpret_cast<BYTE*>(metrics) + std::ptrdiff_t{length} * (*count)++, &record,
-                    std::min<std::size_t>(length, sizeof record));
+        Store(MetricsOf(font, {kDefaultEm, kDefaultEm}),
+              reinterpret_cast<BYTE*>(metrics) + std::ptrdiff_t{length} * (*count)++, length);
     }
     return more;
+}
+
+BOOL GpiQueryFontMetrics(HPS hps, LONG length, FONTMETRICS* metrics) {
+    return WithSpace(hps, length > 0 && metrics, [&](Space& space) {
+        const TextStyle style = space.text.Style();
+        Store(MetricsOf(*style.font, style.box), metrics, length);
+    });
 }
 
 LONG GpiCreateLogFont(HPS hps, const char* /*name*/, LONG lcid, const FATTRS* attrs) {

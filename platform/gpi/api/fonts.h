@@ -21,7 +21,7 @@ struct PANOSE {
     BYTE bSerifStyle;
 };
 
-/// Lengths are pixels; an outline font's are those at the default character box.
+/// Lengths are pixels. An outline font is listed with those at the default character box.
 struct FONTMETRICS {
     char szFacename[FACESIZE];
     LONG lEmHeight;
@@ -53,6 +53,9 @@ inline constexpr ULONG QF_PUBLIC = 1;
 /// bytes. Sets `*count` to the number described, and tells how many more there are.
 LONG GpiQueryFonts(HPS hps, ULONG options, const char* faceName, LONG* count, LONG length,
                    FONTMETRICS* metrics);
+
+/// Describes the selected font, an outline font at the current character box.
+BOOL GpiQueryFontMetrics(HPS hps, LONG length, FONTMETRICS* metrics);
 
 inline constexpr USHORT FATTR_FONTUSE_NOMIX = 2;
 inline constexpr USHORT FATTR_FONTUSE_OUTLINE = 4;

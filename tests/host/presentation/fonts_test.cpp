@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "host/graphics/text.h"
 #include "host/presentation/font_manager.h"
 #include "host/presentation/host_font.h"
+#include "platform/text/code_page.h"
+#include "tests/host/graphics/pixels.h"
 #include "tests/support/failing_allocator.h"
 #include "tests/support/graphics_canvas.h"
 #include "tests/support/printers.h"
@@ -18,6 +23,32 @@ int CountWalk(int first, int next) {
     for (mFontDesc* font = mFntByIndex(first); font; font = mFntByIndex(next))
         ++count;
     return count;
+}
+
+/// The Latin and Greek ones.
+std::string LettersOf(ULONG codePage) {
+    std::string letters;
+    for (int code = 'A'; code <= UINT8_MAX; ++code) {
+        const char32_t c = platform::ToUnicode(*platform::FindCodePage(codePage), code);
+        if (c <= 'Z' || ('a' <= c && c <= 'z') || (U'À' <= c && c <= U'ω'))
+            letters += static_cast<char>(code);
+    }
+    return letters;
+}
+
+struct Reach {
+    int above;
+    int below;
+};
+
+/// The rows on either side of the baseline that any of the letters touches, however faintly.
+Reach ReachOf(Canvas& canvas, const std::string& letters) {
+    const mPoint origin(canvas.Width() / 4, canvas.Height() / 4);
+    canvas.Clear();
+    for (const char letter : letters)
+        mGpiText(std::string{letter}.c_str(), origin, {0, 0, mALIGNLEFT, mALIGNBASELINE});
+    const mRect ink = InkBounds(canvas);
+    return {ink.y2 + 1 - origin.y, origin.y - ink.y1};
 }
 
 TEST(FontManager, FillsEverySlotWithAFontOfItsCell) {
@@ -76,6 +107,27 @@ TEST(FontManager, SizesOutlineFontsAlone) {
     EXPECT_EQ(mFntCharBox(), mSize(16, 64));
     EXPECT_NEAR(mGpiTextWidth("wide enough"), width / 2.0, 2);
     EXPECT_NEAR(mFntMaxAscender(), 2 * ascender, 1);
+}
+
+TEST(FontManager, TellsTheMetricsOfOutlineFontsAsTheyAreDrawn) {
+    Canvas canvas(200, 400);
+    for (const char* name : {"Helvetica", "Helvetica Bold", "Tms Rmn", "Courier"}) {
+        for (const mSize& box : {mSize(9, 5), {9, 9}, {16, 16}, {90, 40}, {100, 100}, {30, 270}}) {
+            SCOPED_TRACE(testing::Message() << name << ' ' << box.w << 'x' << box.h);
+            for (const ULONG codePage : {437, 850, 1252}) {
+                mFntHostAttrs(Outline(name))->usCodePage = codePage;
+                mFntSelect(Outline(name), box);
+                const Reach all = ReachOf(canvas, LettersOf(codePage));
+                EXPECT_GE(mFntMaxAscender(), all.above);
+                EXPECT_GE(mFntMaxDescender(), all.below);
+            }
+            EXPECT_EQ(mFntMaxAscender() + mFntMaxDescender(), mGpiTextHeight("x"));
+            // A row that is barely touched counts as a whole one.
+            const double slack = std::max(0.04 * box.h, 1.0);
+            EXPECT_NEAR(mFntXHeight(), ReachOf(canvas, "x").above, slack);
+            EXPECT_NEAR(mFntAscent(), ReachOf(canvas, "d").above, 1.25 * slack);
+        }
+    }
 }
 
 TEST(FontManager, RestoresWhatASpecificationReplaced) {
