@@ -42,7 +42,8 @@ inline constexpr ULONG FCF_NOBYTEALIGN = 0x00000400; ///< any position serves; a
 inline constexpr ULONG FCF_NOMOVEWITHOWNER = 0x00000800;
 
 /// What WinSetWindowPos is to do. Only frames are activated, deactivated, minimised, maximised
-/// and restored; other windows let those flags pass.
+/// and restored; other windows let those flags pass. On a real desktop, a minimised frame that is
+/// shown comes back when it is activated, and is activated when it comes back.
 inline constexpr ULONG SWP_SIZE = 0x0001;
 inline constexpr ULONG SWP_MOVE = 0x0002;
 inline constexpr ULONG SWP_ZORDER = 0x0004;
@@ -157,7 +158,8 @@ BOOL WinQueryWindowProcess(HWND hwnd, PID* process, TID* thread);
 
 // The window tree
 
-/// Null and HWND_DESKTOP both mean no owner. An owned frame moves with its owner.
+/// Null and HWND_DESKTOP both mean no owner. An owned frame moves with its owner, and on the
+/// desktop stays in front of it.
 BOOL WinSetOwner(HWND hwnd, HWND owner);
 
 /// Puts the window in front of the new parent's children, at the same coordinates. What it
@@ -189,8 +191,9 @@ LONG WinQueryWindowText(HWND hwnd, LONG size, char* buffer);
 /// There are no flags.
 BOOL WinFocusChange(HWND desktop, HWND hwnd, ULONG flags);
 
-/// Sends all mouse messages to the window, until a call with null or the window's end. Outside the
-/// program's windows the pointer reports only during a drag.
+/// Sends all mouse messages to the window, until the next call or until the window is not on the
+/// screen: see WM_CAPTURELOST. Outside the program's windows the pointer reports only during a
+/// drag.
 BOOL WinSetCapture(HWND desktop, HWND hwnd);
 
 /// The KEYSTATE_ bits of a virtual key or mouse button, as of the message last read.
@@ -215,6 +218,9 @@ HPS WinGetScreenPS(HWND desktop);
 
 /// Ends a space from WinGetPS or WinGetScreenPS, and shows what was drawn.
 BOOL WinReleasePS(HPS hps);
+
+/// Makes all that shows of the window invalid.
+BOOL WinInvalidateWindow(HWND hwnd);
 
 /// Paints what is invalid of the window and its descendants at once.
 BOOL WinUpdateWindow(HWND hwnd);

@@ -7,11 +7,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 declare -A packages=(
     [build]="g++ cmake ninja-build pkg-config fonts-liberation libfontconfig-dev libfreetype-dev
              libpixman-1-dev libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
-             libxcb-xkb-dev libxkbcommon-x11-dev"
+             libxcb-randr0-dev libxcb-xkb-dev libxkbcommon-x11-dev"
     [probe]="xdotool"
     [display]="xvfb openbox xdotool"
     [screenshot]="x11-apps netpbm"
-    [test]="libgtest-dev libgmock-dev fonts-dejavu-core"
+    [test]="libgtest-dev libgmock-dev xfwm4 dbus-daemon x11-xserver-utils fonts-dejavu-core"
     [bench]="libbenchmark-dev libcairo2-dev"
     [lint]="clang-format clang-tidy"
     [fuzz]="clang libclang-rt-dev"

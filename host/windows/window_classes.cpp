@@ -9,6 +9,7 @@
 #include "host/windows/code_tables.h"
 #include "host/windows/session.h"
 #include "kernel/attributes/look.h"
+#include "kernel/windows/selector.h"
 #include "kernel/windows/std_window.h"
 #include "kernel/windows/window_watch.h"
 #include "platform/win.h"
@@ -85,7 +86,18 @@ void PaintClient(mStdWindow& window, Delivery& delivery) {
     mPsEndDrawing();
 }
 
+/// The user and the desktop change the size state too. Whether the window is shown is not in
+/// question here.
+void FollowSizeState(mStdWindow& window) {
+    SWP place{};
+    WinQueryWindowPos(window.frame, &place);
+    mSetBits(window.visual, mVISMINIMIZED & ~mVISSHOWN, (place.fl & SWP_MINIMIZE) != 0);
+    mSetBits(window.visual, mVISMAXIMIZED & ~mVISSHOWN, (place.fl & SWP_MAXIMIZE) != 0);
+}
+
 Outcome DeliverToClient(mWindow& window, Delivery& delivery) {
+    if (delivery.Ordinal() == mOrdinalOf(mWMGMINMAXFRM))
+        FollowSizeState(static_cast<mStdWindow&>(window));
     if ((window.input & mINPCLASSONLY) != 0 && window.classHandler != nullptr) {
         delivery.OfferToClass();
         return Outcome::PassOn;
@@ -108,9 +120,19 @@ Outcome DeliverToClient(mWindow& window, Delivery& delivery) {
     }
 }
 
+/// A window that has let go of the mouse itself knows what it is doing.
+void LoseCapture(mWindow& window) {
+    if (!window.IsCaptured())
+        return;
+    window.MarkCaptured(false);
+    if (auto* selector = dynamic_cast<mSelector*>(&window); selector && selector->AbandonPress())
+        WinInvalidateWindow(window.handle);
+}
+
 /// A PM window also ends with its parent, and then its object lives on without one.
 void ForgetPmWindow(mWindow& window) {
     window.handle = NULLHANDLE;
+    window.MarkCaptured(false);
     mSetBits(window.hostFlags, mHOSTCONTROL, false);
     if (auto* topLevel = dynamic_cast<mStdWindow*>(&window))
         topLevel->frame = NULLHANDLE;
@@ -130,6 +152,10 @@ MRESULT Receive(Outcome (*deliver)(mWindow&, Delivery&), HWND hwnd, ULONG msg, M
     auto* window = static_cast<mWindow*>(WinQueryWindowPtr(hwnd, mOBJECTWORD));
     if (window == nullptr)
         return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    if (msg == WM_CAPTURELOST) {
+        LoseCapture(*window);
+        return 0;
+    }
 
     const auto offer = [&] {
         Delivery delivery(*window, {mWinCodeFromPm(static_cast<int>(msg)), mp1, mp2});

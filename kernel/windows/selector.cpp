@@ -91,6 +91,14 @@ int mSelector::ToggleSelect(const mMessage& message) {
     return cell;
 }
 
+bool mSelector::AbandonPress() {
+    if (HasStyle(mSELTOGGLE))
+        return false;
+    const bool sunk = PressedCell() != mNOITEM;
+    Select(mNOITEM);
+    return sunk;
+}
+
 int mSelector::HitTest() const {
     const mPoint pointer = mWinMessagePos(handle);
     for (int cell = 0; cell < count; ++cell) {

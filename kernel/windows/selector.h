@@ -40,6 +40,9 @@ public:
     virtual int TrackMouse(const mMessage& message);
     int PushSelect(const mMessage& message);
     int ToggleSelect(const mMessage& message);
+    /// For when the mouse is lost: ends a push as if it had been dragged off and released. Returns
+    /// whether a cell has come up, which is then to be redrawn.
+    bool AbandonPress();
 
     /// The cell that the pointer was over when the current message was posted, or mNOITEM.
     int HitTest() const;

@@ -85,13 +85,13 @@ void mWindow::EndDraw() {
 }
 
 void mWindow::CaptureMouse() {
-    mWinSetCapture(handle);
     MarkCaptured(true);
+    mWinSetCapture(handle);
 }
 
 void mWindow::ReleaseMouse() {
-    mWinReleaseCapture();
     MarkCaptured(false);
+    mWinReleaseCapture();
 }
 
 void mWindow::Describe(const mWindowDesc& desc) {

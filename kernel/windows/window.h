@@ -93,7 +93,8 @@ public:
     /// Sends the message through the host's queue.
     virtual int Post(const mMessage& message) = 0;
 
-    /// Take and give back the mouse, and keep the captured bit.
+    /// Take and give back the mouse, and keep the captured bit. A window also loses both when
+    /// another takes the mouse, and when it is not on the screen.
     void CaptureMouse();
     void ReleaseMouse();
 

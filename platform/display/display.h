@@ -31,16 +31,22 @@ struct TopLevel {
     bool shown = false;
     bool active = false;
     SizeState state = SizeState::Normal;
+    std::optional<Box> restored; ///< the area to return to, if it is or will come back maximised
     Decorations decorations;
     HWND owner = NULLHANDLE;
     std::u32string title;
     std::optional<std::u32string> taskbarTitle; ///< none keeps it off the taskbar
+
+    bool IsMinimized() const { return state == SizeState::Minimized; }
 
     friend bool operator==(const TopLevel&, const TopLevel&) = default;
 };
 
 /// Where windows are shown and input comes from. It knows only the windows of the desktop, by
 /// their handles. y grows upward.
+///
+/// A desktop may act late, or refuse. The last request wins, and once the desktop is done with it,
+/// the display reports where the outcome differs. It never reports the states on the way.
 class Display {
 public:
     virtual ~Display() = default;
@@ -50,13 +56,19 @@ public:
     /// The longest side that a window may have.
     virtual int LargestSide() const = 0;
 
+    /// Whether a minimised window is activated when it comes back, and the other way round.
+    virtual bool RestoringActivates() const = 0;
+
     /// Makes the window, in front of the others, or brings it up to date. What the display itself
     /// has reported of the window is no change to it.
     virtual void Update(HWND window, const TopLevel& wanted) = 0;
     virtual void Remove(HWND window) = 0;
 
-    /// `behind` is another window, HWND_TOP or HWND_BOTTOM.
+    /// For a window that is shown. `behind` is another such, HWND_TOP or HWND_BOTTOM.
     virtual void Restack(HWND window, HWND behind) = 0;
+
+    /// Ends a change made of the three calls above, in which every window was updated.
+    virtual void Commit() = 0;
 
     /// Shows a box of the window's surface, which holds all of it.
     virtual void Present(HWND window, const Surface& surface, const Box& box) = 0;

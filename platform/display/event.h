@@ -48,7 +48,7 @@ struct FocusEvent {
     bool gained;
 };
 
-/// The user or the window manager moved or resized the window.
+/// The window is not where the program believes: the user moved it, or the desktop had its way.
 struct PlaceEvent {
     HWND window;
     Box area; ///< on the screen
@@ -57,6 +57,11 @@ struct PlaceEvent {
 struct SizeStateEvent {
     HWND window;
     SizeState state;
+};
+
+/// The window has left the screen, as it does when the user switches to another desktop.
+struct OffScreenEvent {
+    HWND window;
 };
 
 /// The display has lost these pixels.
@@ -70,6 +75,6 @@ struct CloseEvent {
 };
 
 using Event = std::variant<PointerEvent, KeyEvent, ModifierEvent, FocusEvent, PlaceEvent,
-                           SizeStateEvent, ExposeEvent, CloseEvent>;
+                           SizeStateEvent, OffScreenEvent, ExposeEvent, CloseEvent>;
 
 } // namespace platform

@@ -6,6 +6,13 @@
 #include "platform/win.h"
 
 namespace platform {
+namespace {
+
+bool IsOnScreen(const TopLevel& window) {
+    return window.shown && !window.IsMinimized();
+}
+
+} // namespace
 
 void MemoryDisplay::MovePointer(POINTL onScreen) {
     pointer_ = {std::clamp(onScreen.x, screen_.left, screen_.right - 1),
@@ -87,15 +94,15 @@ std::vector<MemoryDisplay::Window>::iterator MemoryDisplay::Locate(HWND window) 
 HWND MemoryDisplay::WindowUnderPointer() const {
     for (const Window& window : windows_) {
         const TopLevel& state = window.state;
-        if (state.shown && state.state != SizeState::Minimized &&
-            state.area.Contains(pointer_.x, pointer_.y))
+        if (IsOnScreen(state) && state.area.Contains(pointer_.x, pointer_.y))
             return window.handle;
     }
     return NULLHANDLE;
 }
 
 void MemoryDisplay::ReportPointer(PointerAction action, USHORT button) {
-    if (heldButtons_.empty())
+    const Window* dragged = heldButtons_.empty() ? nullptr : Find(pointerWindow_);
+    if (heldButtons_.empty() || (dragged && !IsOnScreen(dragged->state)))
         pointerWindow_ = WindowUnderPointer();
     if (const Window* window = Find(pointerWindow_)) {
         const Box& area = window->state.area;

@@ -50,9 +50,11 @@ public:
 
     Box Screen() const override { return screen_; }
     int LargestSide() const override;
+    bool RestoringActivates() const override { return false; }
     void Update(HWND window, const TopLevel& wanted) override;
     void Remove(HWND window) override;
     void Restack(HWND window, HWND behind) override;
+    void Commit() override {}
     void Present(HWND window, const Surface& surface, const Box& box) override;
     void Beep(ULONG hertz, ULONG milliseconds) override { beeps_.push_back({hertz, milliseconds}); }
     POINTL PointerPosition() override { return pointer_; }

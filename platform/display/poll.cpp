@@ -1,12 +1,18 @@
 #include "platform/display/poll.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <vector>
 
 #include <poll.h>
 
 namespace platform {
+
+Milliseconds MonotonicTime() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 bool AwaitReadable(std::span<const int> files, std::optional<Milliseconds> timeout) {
     constexpr Milliseconds kForever = -1;

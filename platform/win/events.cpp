@@ -29,6 +29,10 @@ void Apply(Window& window, const SizeStateEvent& event) {
         RecordSizeState(window, event.state);
 }
 
+void Apply(Window& window, const OffScreenEvent& /*event*/) {
+    TheSession().input.ReleaseCaptureWithin(window);
+}
+
 void Apply(Window& window, const ExposeEvent& event) {
     window.backing->damage.Add(Region(event.area));
 }

@@ -69,9 +69,15 @@ void PaintFrame(const Window& frame) {
 } // namespace
 
 Box Inside(const Window& window) {
+    return AreaWithin(window, window.Bounds());
+}
+
+Box AreaWithin(const Window& window, const Box& place) {
     const int border = BorderWidth(window);
-    return {border, border, std::max(border, window.place.Width() - border),
-            std::max(border, window.place.Height() - border - TitleHeight(window))};
+    const int left = place.left + border;
+    const int bottom = place.bottom + border;
+    return {left, bottom, std::max(left, place.right - border),
+            std::max(bottom, place.top - border - TitleHeight(window))};
 }
 
 Box PlaceAround(const Window& window, const Box& area) {

@@ -11,7 +11,8 @@ namespace platform {
 /// window.
 Box Inside(const Window& window);
 
-/// The place that the window needs for its inside to cover `area`.
+/// What its inside covers if the window has that place, and the other way round.
+Box AreaWithin(const Window& window, const Box& place);
 Box PlaceAround(const Window& window, const Box& area);
 
 Decorations DecorationsOf(const Window& window);

@@ -1,12 +1,13 @@
 #include "platform/win/input.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/win/characters.h"
 #include "platform/win/focus.h"
-#include "platform/win/placement.h"
 #include "platform/win/session.h"
 #include "platform/win/settle.h"
+#include "platform/win/stacking.h"
 #include "platform/win/tree.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ std::optional<QMSG> Input::Translate(const PointerEvent& event) {
 
     Window* captor = Windows().Peek(capture_);
     const bool inside = topLevel->backing->surface.Bounds().Contains(event.point.x, event.point.y);
-    if (!captor && !(inside && topLevel->shown))
+    if (!captor && !(inside && IsOnScreen(*topLevel)))
         return std::nullopt;
     Window& target = captor ? *captor : WindowAt(*topLevel, event.point);
     const POINTL at = DesktopOrigin(target);
@@ -60,14 +61,16 @@ std::optional<QMSG> Input::Translate(const PointerEvent& event) {
                        pointer_};
     if (!captor && event.action == PointerAction::Press)
         ActivateByClick(target);
-    return message;
+    // Its procedure may have answered the activation by hiding it.
+    Window* recipient = Windows().Peek(message.hwnd);
+    return recipient && IsOnScreen(*recipient) ? std::optional(message) : std::nullopt;
 }
 
 std::optional<QMSG> Input::Translate(const KeyEvent& event) {
     SetKey(event.key, event.down);
-    // The window manager may have refused to activate the window that the program asked for.
+    // A key proves where the focus is, whatever the desktop has said or has yet to say.
     Window* typedInto = Windows().Peek(event.window);
-    if (typedInto && TheSession().focus && !HoldsFocus(*typedInto)) {
+    if (typedInto && event.down && IsOnScreen(*typedInto) && !HoldsFocus(*typedInto)) {
         Activate(*typedInto);
         Settle();
     }
@@ -102,6 +105,21 @@ LONG Input::KeyState(LONG key) const {
     return (down_[key] ? KEYSTATE_DOWN : 0) | (toggled_[key] ? KEYSTATE_TOGGLED : 0);
 }
 
+void Input::SetCapture(HWND window) {
+    if (const HWND loser = std::exchange(capture_, window); loser != window)
+        Send(loser, WM_CAPTURELOST);
+}
+
+void Input::CheckCapture() {
+    if (Window* captor = Windows().Peek(capture_); captor && !IsOnScreen(*captor))
+        SetCapture(NULLHANDLE);
+}
+
+void Input::ReleaseCaptureWithin(const Window& window) {
+    if (IsWithin(Windows().Peek(capture_), window))
+        SetCapture(NULLHANDLE);
+}
+
 void Input::SetKey(USHORT key, bool down) {
     if (key == VK_NULL || key >= kKeyCount)
         return;
@@ -130,6 +148,7 @@ BOOL WinSetCapture(HWND desktop, HWND hwnd) {
     if (!CheckDesktop(desktop) || (hwnd && !Windows().Find(hwnd)))
         return false;
     TheSession().input.SetCapture(hwnd);
+    TheSession().input.CheckCapture();
     return true;
 }
 

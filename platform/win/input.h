@@ -28,7 +28,11 @@ public:
     /// On the desktop, as of the last event.
     POINTL Pointer() const { return pointer_; }
 
-    void SetCapture(HWND window) { capture_ = window; }
+    /// Each sends WM_CAPTURELOST to a window that has the capture no longer. CheckCapture takes it
+    /// from one that is not on the screen.
+    void SetCapture(HWND window);
+    void CheckCapture();
+    void ReleaseCaptureWithin(const Window& window);
 
 private:
     static constexpr int kKeyCount = VK_ENDDRAG + 1;

@@ -5,6 +5,7 @@
 #include "platform/win/session.h"
 #include "platform/win/settle.h"
 #include "platform/win/spaces.h"
+#include "platform/win/stacking.h"
 #include "platform/win/window_list.h"
 
 namespace platform {

@@ -58,6 +58,10 @@ inline constexpr ULONG WM_QUIT = 0x002A;
 /// mp1: the program's handle; mp2: its exit status, or 128 plus the signal that ended it.
 inline constexpr ULONG WM_APPTERMINATENOTIFY = 0x002E;
 
+/// The frame has been minimised, maximised or restored: see WinQueryWindowPos. It passes this on
+/// to its client.
+inline constexpr ULONG WM_MINMAXFRAME = 0x0046;
+
 /// Sent to a client just before each WM_PAINT. mp1: a presentation space on the invalid area.
 inline constexpr ULONG WM_ERASEBACKGROUND = 0x004F;
 
@@ -78,6 +82,9 @@ inline constexpr ULONG WM_BUTTON3DBLCLK = 0x0079;
 /// A key went down, repeated or came up. mp1: KC_ flags (low); mp2: the 8-bit character (low)
 /// and the virtual key (high).
 inline constexpr ULONG WM_CHAR = 0x007A;
+
+/// The window no longer has the mouse capture, and may never hear that a button came up.
+inline constexpr ULONG WM_CAPTURELOST = 0x007F;
 
 /// The platform never sends the rest itself, but delivers them when a program does.
 inline constexpr ULONG WM_NULL = 0x0000;
@@ -118,7 +125,6 @@ inline constexpr ULONG WM_UPDATEFRAME = 0x0042;
 inline constexpr ULONG WM_FOCUSCHANGE = 0x0043;
 inline constexpr ULONG WM_SETBORDERSIZE = 0x0044;
 inline constexpr ULONG WM_TRACKFRAME = 0x0045;
-inline constexpr ULONG WM_MINMAXFRAME = 0x0046;
 inline constexpr ULONG WM_SETICON = 0x0047;
 inline constexpr ULONG WM_QUERYICON = 0x0048;
 inline constexpr ULONG WM_SETACCELTABLE = 0x0049;

@@ -146,6 +146,13 @@ BOOL WinReleasePS(HPS hps) {
     return true;
 }
 
+BOOL WinInvalidateWindow(HWND hwnd) {
+    Window* window = Windows().Find(hwnd);
+    if (window)
+        InvalidateWindow(*window);
+    return window != nullptr;
+}
+
 BOOL WinUpdateWindow(HWND hwnd) {
     Window* window = FindWindowOrDesktop(hwnd);
     if (window)

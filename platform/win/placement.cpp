@@ -34,9 +34,14 @@ void RenewBacking(Window& topLevel) {
     topLevel.backing->surface = Surface(inside.Width(), inside.Height());
 }
 
+bool IsMaximized(const Window& window) {
+    return window.frame && window.frame->maximized;
+}
+
 void MoveOwnedFrames(const Window& owner, int dx, int dy) {
     for (Window* sibling : owner.parent->children) {
-        const bool follows = sibling->frame && !(sibling->frame->flags & FCF_NOMOVEWITHOWNER);
+        const bool follows = sibling->frame && !(sibling->frame->flags & FCF_NOMOVEWITHOWNER) &&
+                             !IsMaximized(*sibling) && !IsMaximized(owner);
         const Box place = sibling->place.Translated(dx, dy);
         if (follows && sibling->owner == owner.handle)
             SetPlace(*sibling, MakePlace(place.left, place.bottom, place.Width(), place.Height()));
@@ -52,15 +57,6 @@ void OnResized(Window& window, const Box& before) {
         SetPlace(client, Inside(window));
     else
         Notify(window, WM_SIZE, SizeParam(before), SizeParam(window.place));
-}
-
-// Repaints what a change uncovers and covers. The display does that for the desktop's children.
-template <typename Change>
-void Rearrange(Window& window, Change change) {
-    InvalidateBeneath(window);
-    change();
-    if (!window.IsTopLevel())
-        InvalidateWindow(window);
 }
 
 } // namespace
@@ -87,31 +83,6 @@ void SetPlace(Window& window, const Box& place) {
         OnResized(window, before);
     else
         MoveOwnedFrames(window, dx, dy);
-}
-
-void Restack(Window& window, HWND behind) {
-    if (behind == window.handle)
-        return;
-    std::vector<Window*> order = window.parent->children;
-    std::erase(order, &window);
-    order.insert(behind == HWND_BOTTOM ? order.begin()
-                                       : std::ranges::find(order, behind, &Window::handle),
-                 &window);
-    if (order != window.parent->children)
-        Rearrange(window, [&] { window.parent->children = order; });
-    if (window.IsTopLevel())
-        TheSession().display->Restack(window.handle, behind);
-}
-
-HWND ResolveBehind(const Window& parent, HWND behind) {
-    if (behind == HWND_TOP || behind == HWND_BOTTOM)
-        return behind;
-    const Window* window = Windows().Find(behind);
-    if (!window)
-        return NULLHANDLE;
-    while (window && window->parent != &parent)
-        window = window->parent;
-    return window ? window->handle : Fail(ERR_BAD_ARGUMENT);
 }
 
 void Link(Window& window, Window& parent) {
@@ -146,6 +117,7 @@ void RecordSizeState(Window& frame, SizeState state) {
     if (state != SizeState::Minimized)
         data.maximized = state == SizeState::Maximized;
     Rearrange(frame, [&] { data.state = state; });
+    Notify(frame, WM_MINMAXFRAME);
 }
 
 } // namespace platform

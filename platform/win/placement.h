@@ -12,13 +12,6 @@ Box MakePlace(std::int64_t x, std::int64_t y, std::int64_t width, std::int64_t h
 /// Moves and sizes the window, and with it a frame's client and the frames that it owns.
 void SetPlace(Window& window, const Box& place);
 
-/// Moves the window in the z-order. `behind` is a sibling, HWND_TOP or HWND_BOTTOM.
-void Restack(Window& window, HWND behind);
-
-/// The place in the z-order among the children of `parent` that a caller's `behind` stands for, or
-/// null and an error code.
-HWND ResolveBehind(const Window& parent, HWND behind);
-
 /// Puts a window without a parent in front of the children of `parent`, and takes it out again.
 void Link(Window& window, Window& parent);
 void Unlink(Window& window);

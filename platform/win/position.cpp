@@ -1,12 +1,13 @@
 // The calls that set and tell where windows are.
 
-#include <algorithm>
+#include <span>
 
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
 #include "platform/win/placement.h"
 #include "platform/win/session.h"
 #include "platform/win/settle.h"
+#include "platform/win/stacking.h"
 #include "platform/win/tree.h"
 
 using namespace platform;
@@ -19,22 +20,40 @@ void SetShown(Window& window, bool shown) {
     InvalidateBeneath(window);
     window.shown = shown;
     InvalidateWindow(window);
+    if (shown && window.IsTopLevel())
+        StackShown(window);
     Notify(window, WM_SHOW, shown);
     if (!shown)
         DropFocus(window);
 }
 
+// What the desktop would do anyway is done at once, so that later calls can override it.
+ULONG WithImplied(const Window& window, ULONG flags) {
+    const bool iconic =
+        window.IsTopLevel() && window.shown && window.State() == SizeState::Minimized;
+    if (!iconic || flags & (SWP_MINIMIZE | SWP_HIDE) || !TheSession().display->RestoringActivates())
+        return flags;
+    if (flags & (SWP_MAXIMIZE | SWP_RESTORE))
+        return flags | SWP_ACTIVATE;
+    if (flags & SWP_ACTIVATE)
+        return flags | (window.frame->maximized ? SWP_MAXIMIZE : SWP_RESTORE);
+    return flags;
+}
+
 void ApplySizeState(Window& frame, ULONG flags) {
+    const bool wasMaximized = frame.frame->maximized;
     if (flags & SWP_MINIMIZE) {
         RecordSizeState(frame, SizeState::Minimized);
         DropFocus(frame);
     } else if (flags & SWP_MAXIMIZE) {
         RecordSizeState(frame, SizeState::Maximized);
-        SetPlace(frame, frame.parent->Bounds());
+        // On the desktop this is a guess, which the display may have bettered already.
+        if (!wasMaximized || !frame.IsTopLevel())
+            SetPlace(frame, frame.parent->Bounds());
     } else if (flags & SWP_RESTORE) {
-        const Box place = frame.frame->maximized ? frame.frame->restored : frame.place;
+        if (wasMaximized)
+            SetPlace(frame, frame.frame->restored);
         RecordSizeState(frame, SizeState::Normal);
-        SetPlace(frame, place);
     }
 }
 
@@ -46,16 +65,10 @@ void ApplyActivation(Window& window, ULONG flags) {
 }
 
 ULONG StateFlags(const Window& window) {
-    const SizeState state = window.frame ? window.frame->state : SizeState::Normal;
+    const SizeState state = window.State();
     return (window.shown ? SWP_SHOW : SWP_HIDE) |
            (state == SizeState::Minimized ? SWP_MINIMIZE : 0) |
            (state == SizeState::Maximized ? SWP_MAXIMIZE : 0);
-}
-
-HWND SiblingInFront(const Window& window) {
-    const std::vector<Window*>& siblings = window.parent->children;
-    const auto next = std::ranges::find(siblings, &window) + 1;
-    return next == siblings.end() ? HWND_TOP : (*next)->handle;
 }
 
 bool IsOwnedBy(HWND hwnd, HWND owner) {
@@ -69,6 +82,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, U
     Window* window = Windows().Find(hwnd);
     if (!window)
         return false;
+    flags = WithImplied(*window, flags);
     if (flags & SWP_ZORDER) {
         const HWND sibling = ResolveBehind(*window->parent, behind);
         if (!sibling)
@@ -138,6 +152,7 @@ BOOL WinSetOwner(HWND hwnd, HWND owner) {
     if (IsOwnedBy(owner, hwnd))
         return Fail(ERR_BAD_ARGUMENT);
     window->owner = owner;
+    StackOverOwner(*window);
     return Settle();
 }
 

@@ -15,10 +15,13 @@ TopLevel Describe(const Window& window) {
     Window* owner = Windows().Peek(window.owner);
     const bool ownedFromOutside = owner && !IsWithin(owner, window);
     const std::string* listed = ListedTitle(window);
-    return {.area = Inside(window).Translated(window.place.left, window.place.bottom),
+    const bool maximized = window.frame && window.frame->maximized;
+    return {.area = AreaWithin(window, window.place),
             .shown = window.shown,
             .active = HoldsFocus(window),
-            .state = window.frame ? window.frame->state : SizeState::Normal,
+            .state = window.State(),
+            .restored = maximized ? std::optional(AreaWithin(window, window.frame->restored))
+                                  : std::nullopt,
             .decorations = DecorationsOf(window),
             .owner = ownedFromOutside ? TopLevelOf(*owner).handle : NULLHANDLE,
             .title = ToUnicode(window.text),
@@ -38,6 +41,8 @@ bool Settle() {
     RefreshSpaces();
     for (const Window* window : session.desktop.children)
         session.display->Update(window->handle, Describe(*window));
+    session.display->Commit();
+    session.input.CheckCapture();
     while (!session.notices.empty()) {
         const QMSG notice = session.notices.front();
         session.notices.pop_front();

@@ -10,8 +10,7 @@ namespace {
 
 // A minimised window of the desktop is the display's to hide, and keeps its pixels.
 bool ShowsItself(const Window& window) {
-    const bool minimized = window.frame && window.frame->state == SizeState::Minimized;
-    return window.shown && (!minimized || window.IsTopLevel());
+    return window.shown && (window.State() != SizeState::Minimized || window.IsTopLevel());
 }
 
 Box SurfaceBox(const Window& window) {
@@ -54,6 +53,10 @@ Window& RecipientOf(Window& window) {
 
 bool IsShowing(const Window& window) {
     return window.IsDesktop() || (ShowsItself(window) && IsShowing(*window.parent));
+}
+
+bool IsOnScreen(Window& window) {
+    return IsShowing(window) && TopLevelOf(window).State() != SizeState::Minimized;
 }
 
 std::vector<Window*> PaintOrder(Window& window) {

@@ -20,6 +20,9 @@ Window& RecipientOf(Window& window);
 /// Whether the window and all around it are shown. A minimised frame within a window is not.
 bool IsShowing(const Window& window);
 
+/// Whether it is showing, and its window of the desktop is not minimised.
+bool IsOnScreen(Window& window);
+
 /// The window and its descendants as far as they show, in the order of painting.
 std::vector<Window*> PaintOrder(Window& window);
 

@@ -44,7 +44,8 @@ struct Window {
     HWND lastFocus = NULLHANDLE; ///< where the focus goes when this window is activated
     HSWITCH listEntry = NULLHANDLE;
 
-    Box place; ///< in the parent
+    Box place;              ///< in the parent
+    HWND behind = HWND_TOP; ///< where in the z-order it was last put
     bool shown = false;
     bool dying = false; ///< it has been sent WM_DESTROY
 
@@ -58,6 +59,7 @@ struct Window {
 
     bool IsDesktop() const { return handle == HWND_DESKTOP; }
     bool IsTopLevel() const { return parent && parent->IsDesktop(); }
+    SizeState State() const { return frame ? frame->state : SizeState::Normal; }
     Box Bounds() const { return {0, 0, place.Width(), place.Height()}; }
 };
 

@@ -1,6 +1,5 @@
 #include "tests/support/process.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
@@ -41,9 +40,9 @@ std::string ReadAll(int file) {
 
 } // namespace
 
-bool WaitUntil(const std::function<bool()>& condition) {
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limit) {
     using namespace std::chrono;
-    const auto deadline = steady_clock::now() + 50s;
+    const auto deadline = steady_clock::now() + limit;
     while (!condition()) {
         if (steady_clock::now() > deadline)
             return false;

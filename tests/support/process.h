@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,7 +10,8 @@
 
 /// Asks again and again until the condition holds. False after a time so long that only a fault
 /// can be the reason, however busy the machine.
-bool WaitUntil(const std::function<bool()>& condition);
+inline constexpr std::chrono::seconds kEndlessWait{50};
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::seconds limit = kEndlessWait);
 
 /// A program run by a test, with its output kept. It ends with this object, and with the test's
 /// process if that crashes.

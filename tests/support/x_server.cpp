@@ -16,11 +16,27 @@ using std::to_string;
 
 constexpr std::uint32_t kColorMask = 0xFFFFFF;
 
-void Require(bool done, const char* what, const Process& process) {
+void Require(bool done, const char* what, const std::optional<Process>& process) {
     if (done)
         return;
-    std::fprintf(stderr, "%s did not start. Is it installed?\n%s", what, process.Errors().c_str());
+    std::fprintf(stderr, "%s did not start. Is it installed?\n%s", what,
+                 process ? process->Errors().c_str() : "");
     std::abort();
+}
+
+// What a service prints when it is ready.
+std::string AwaitFirstLine(const char* what, std::optional<Process>& process) {
+    WaitUntil([&] { return process->Output().ends_with('\n') || !process->IsRunning(); });
+    const std::string output = process->Output();
+    Require(output.ends_with('\n'), what, process);
+    return output.substr(0, output.find('\n'));
+}
+
+xcb_window_t NewProbe(xcb_connection_t* xcb, xcb_window_t root) {
+    const xcb_window_t probe = xcb_generate_id(xcb);
+    xcb_create_window(xcb, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    return probe;
 }
 
 template <typename T>
@@ -30,18 +46,16 @@ Reply<T> Own(T* reply) {
 
 } // namespace
 
-// The server picks the number itself, which leaves no race, and prints it when it is ready.
-XServer::XServer(int depth)
-    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x" + to_string(depth),
-               "-nolisten", "tcp", "-noreset"}) {
+XServer::XServer(Desktop desktop, int depth, const std::vector<std::string>& options) {
     if (const char* display = std::getenv("DISPLAY"))
         formerDisplay_ = display;
-    WaitUntil([this] { return server_.Output().ends_with('\n') || !server_.IsRunning(); });
-    Require(server_.Output().ends_with('\n'), "Xvfb", server_);
-    Connect();
-    manager_.emplace(std::vector<std::string>{"openbox", "--sm-disable"},
-                     std::vector<std::string>{"XDG_CONFIG_HOME=/nonexistent", "XDG_CONFIG_DIRS"});
-    Require(AwaitManagement(), "openbox", *manager_);
+    if (desktop != Desktop::Running)
+        StartServer(depth, options);
+    xcb_ = xcb_connect(nullptr, nullptr);
+    Require(!xcb_connection_has_error(xcb_), "The X server", server_);
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(xcb_)).data->root;
+    if (desktop == Desktop::Openbox || desktop == Desktop::Xfwm4)
+        StartManager(desktop);
 }
 
 XServer::~XServer() {
@@ -55,14 +69,42 @@ XServer::~XServer() {
 
 void XServer::Kill() {
     // Asked politely, openbox may not notice until its next event.
-    if (manager_->IsRunning())
+    if (manager_ && manager_->IsRunning())
         kill(manager_->Id(), SIGKILL);
-    manager_->Wait();
-    server_.Stop();
+    manager_.reset();
+    bus_.reset();
+    server_.reset();
+}
+
+void XServer::FreezeManager(bool frozen) {
+    if (manager_)
+        kill(manager_->Id(), frozen ? SIGSTOP : SIGCONT);
+}
+
+// It passes on the resizing of a window that is not mapped.
+bool XServer::AwaitManager() const {
+    constexpr std::uint32_t kWidth = 2;
+    const Window probe = NewProbe(xcb_, root_);
+    xcb_configure_window(xcb_, probe, XCB_CONFIG_WINDOW_WIDTH, &kWidth);
+    const bool read = WaitUntil([&] { return Geometry(probe).width == kWidth; });
+    xcb_destroy_window(xcb_, probe);
+    return read;
 }
 
 std::vector<XServer::Window> XServer::Windows() const {
     return Numbers(root_, "_NET_CLIENT_LIST_STACKING");
+}
+
+std::vector<XServer::Window> XServer::Stacking(Window parent) const {
+    const auto tree =
+        Own(xcb_query_tree_reply(xcb_, xcb_query_tree(xcb_, parent ? parent : root_), nullptr));
+    std::vector<Window> titled;
+    for (int i = 0; tree && i < tree->children_len; ++i) {
+        const Window child = xcb_query_tree_children(tree.get())[i];
+        std::ranges::copy(Title(child).empty() ? Stacking(child) : std::vector{child},
+                          std::back_inserter(titled));
+    }
+    return titled;
 }
 
 std::string XServer::Title(Window window) const {
@@ -174,28 +216,48 @@ std::string XServer::Property(Window window, const std::string& property) const 
     return {bytes, bytes + xcb_get_property_value_length(reply.get())};
 }
 
-void XServer::Connect() {
-    setenv("DISPLAY", (':' + to_string(std::stoi(server_.Output()))).c_str(), true);
-    xcb_ = xcb_connect(nullptr, nullptr);
-    Require(!xcb_connection_has_error(xcb_), "Xvfb", server_);
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(xcb_)).data->root;
+// The server picks the number itself, which leaves no race.
+void XServer::StartServer(int depth, const std::vector<std::string>& options) {
+    std::vector<std::string> command = {"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset"};
+    command.insert(command.end(), {"-screen", "0", "1024x768x" + to_string(depth)});
+    command.insert(command.end(), options.begin(), options.end());
+    server_.emplace(command);
+    setenv("DISPLAY", (':' + AwaitFirstLine("Xvfb", server_)).c_str(), true);
 }
 
-// Openbox announces itself before it is ready, and can sleep on a request that came meanwhile. So a
-// window asks to be mapped until it is managed. Only openbox's event loop can then notice its end.
+// Xfwm4 reads its settings over a session bus.
+void XServer::StartManager(Desktop desktop) {
+    const std::string home = home_.Path();
+    std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + home, "XDG_CACHE_HOME=" + home,
+                                            "XDG_CONFIG_DIRS",         "SESSION_MANAGER",
+                                            "WAYLAND_DISPLAY",         "NO_AT_BRIDGE=1"};
+    std::vector<std::string> command = {"openbox", "--sm-disable"};
+    if (desktop == Desktop::Xfwm4) {
+        bus_.emplace(
+            std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--print-address"},
+            environment);
+        environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + AwaitFirstLine("dbus-daemon", bus_));
+        command = {"xfwm4", "--sm-client-disable"};
+    }
+    manager_.emplace(command, environment);
+    Require(AwaitManagement(), command.front().c_str(), manager_);
+}
+
+// A window manager announces itself before it is ready, and openbox can sleep on a request that
+// came meanwhile, unless it is prodded. Only its event loop can notice the end of a window.
 bool XServer::AwaitManagement() {
-    const Window probe = xcb_generate_id(xcb_);
-    xcb_create_window(xcb_, XCB_COPY_FROM_PARENT, probe, root_, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-    const auto awaitCount = [&](std::size_t count) {
+    const auto await = [&](const char* property, std::size_t count) {
         return WaitUntil([&] {
-            xcb_map_window(xcb_, probe);
             xcb_change_property(xcb_, XCB_PROP_MODE_REPLACE, root_, XCB_ATOM_CUT_BUFFER0,
                                 XCB_ATOM_STRING, CHAR_BIT, 0, nullptr);
-            return Windows().size() == count || !manager_->IsRunning();
+            return Numbers(root_, property).size() == count || !manager_->IsRunning();
         });
     };
-    const bool managed = awaitCount(1);
+    if (!await("_NET_SUPPORTING_WM_CHECK", 1))
+        return false;
+    const Window probe = NewProbe(xcb_, root_);
+    xcb_map_window(xcb_, probe);
+    const bool managed = await("_NET_CLIENT_LIST", 1);
     xcb_destroy_window(xcb_, probe);
-    return managed && awaitCount(0) && manager_->IsRunning();
+    return managed && await("_NET_CLIENT_LIST", 0) && manager_->IsRunning();
 }

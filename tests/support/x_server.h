@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 struct xcb_connection_t;
 
-/// A private Xvfb of 1024 x 768 with openbox, on a display number that is free. While it lives,
-/// DISPLAY names it for this process and those it starts. Any number of tests may each have one.
+/// A private Xvfb of 1024 x 768 with a window manager in its stock configuration, on a display
+/// number that is free. While it lives, DISPLAY names it for this process and those it starts. Any
+/// number of tests may each have one.
 ///
 /// Unlike the framework's, these coordinates are X's own: from the upper left, y downward.
 class XServer {
@@ -36,9 +38,17 @@ public:
         friend bool operator==(const Picture&, const Picture&) = default;
     };
 
+    enum class Desktop {
+        Openbox,
+        Xfwm4,
+        Bare,    ///< no window manager
+        Running, ///< no private server either: whatever DISPLAY names
+    };
+
     /// Returns once the window manager manages windows. If it cannot get there it says why and
     /// aborts, as no test could go on.
-    explicit XServer(int depth = 24);
+    explicit XServer(Desktop desktop, int depth = 24, const std::vector<std::string>& options = {});
+    explicit XServer(int depth = 24) : XServer(Desktop::Openbox, depth) {}
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
     ~XServer();
@@ -46,8 +56,18 @@ public:
     /// Ends the server under its clients. Nothing else may be asked of this object afterwards.
     void Kill();
 
+    /// Stops the window manager in its tracks, or lets it go on.
+    void FreezeManager(bool frozen);
+
+    /// Waits until the window manager has read all that the server has sent it so far.
+    bool AwaitManager() const;
+
     /// The managed windows, from the back to the front.
     std::vector<Window> Windows() const;
+
+    /// The windows that have a title, managed or not, in the order in which the server has them.
+    std::vector<Window> Stacking(Window parent = 0) const;
+
     std::string Title(Window window) const;
     Window Find(const std::string& title) const;
 
@@ -56,6 +76,7 @@ public:
 
     bool IsViewable(Window window) const;
     Window Focus() const;
+    Window Root() const { return root_; }
 
     /// On the screen. All 0 for a window that is gone.
     Area Geometry(Window window) const;
@@ -86,10 +107,13 @@ public:
 private:
     std::uint32_t Atom(const std::string& name) const;
     std::string Property(Window window, const std::string& property) const;
-    void Connect();
+    void StartServer(int depth, const std::vector<std::string>& options);
+    void StartManager(Desktop desktop);
     bool AwaitManagement();
 
-    Process server_;
+    TempFolder home_;
+    std::optional<Process> server_;
+    std::optional<Process> bus_;
     std::optional<Process> manager_;
     std::optional<std::string> formerDisplay_;
     xcb_connection_t* xcb_ = nullptr;

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include <xcb/randr.h>
+
 #include "platform/base/last_error.h"
 #include "platform/display/x11/xkb.h"
 
@@ -63,8 +65,10 @@ std::unique_ptr<Connection> Connection::Open() {
     SurviveBrokenPipes();
     auto connection = std::make_unique<Connection>();
     if (!connection->IsLost() && connection->ChooseScreen() && connection->InternAtoms() &&
-        connection->StartKeyboardExtension())
+        connection->StartKeyboardExtension()) {
+        connection->ChooseMonitor();
         return connection;
+    }
     Fail(connection->IsLost() ? ERR_NO_DISPLAY : ERR_UNSUPPORTED_DISPLAY);
     return nullptr;
 }
@@ -80,6 +84,29 @@ Connection::~Connection() {
 Reply<xcb_query_pointer_reply_t> Connection::QueryPointer() const {
     return Reply<xcb_query_pointer_reply_t>(
         xcb_query_pointer_reply(xcb_, xcb_query_pointer(xcb_, Root()), nullptr));
+}
+
+Box Connection::FromRoot(const xcb_rectangle_t& rectangle) const {
+    const int left = rectangle.x - monitor_.x;
+    const int top = monitor_.y + monitor_.height - rectangle.y;
+    return {left, top - rectangle.height, left + rectangle.width, top};
+}
+
+xcb_rectangle_t Connection::ToRoot(const Box& box) const {
+    return {Coordinate(monitor_.x + box.left), Coordinate(monitor_.y + monitor_.height - box.top),
+            static_cast<std::uint16_t>(box.Width()), static_cast<std::uint16_t>(box.Height())};
+}
+
+// Not one for input only, which has no border width: a window manager may set that as it resizes.
+xcb_window_t Connection::NewHelperWindow(xcb_cw_t attribute, std::uint32_t value) {
+    const xcb_window_t window = xcb_generate_id(xcb_);
+    xcb_create_window(xcb_, XCB_COPY_FROM_PARENT, window, Root(), -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, attribute, &value);
+    return window;
+}
+
+void Connection::SetInputFocus(xcb_window_t window) {
+    xcb_set_input_focus(xcb_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
 }
 
 bool Connection::ChooseScreen() {
@@ -103,11 +130,13 @@ bool Connection::InternAtoms() {
         return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     };
     xcb_prefetch_extension_data(xcb_, &xcb_xkb_id);
+    xcb_prefetch_extension_data(xcb_, &xcb_randr_id);
     const auto deleteWindow = ask("WM_DELETE_WINDOW");
+    const auto state = ask("WM_STATE");
     const auto changeState = ask("WM_CHANGE_STATE");
     const auto motifHints = ask("_MOTIF_WM_HINTS");
     hasEwmh_ = xcb_ewmh_init_atoms_replies(&ewmh_, xcb_ewmh_init_atoms(xcb_, &ewmh_), nullptr);
-    atoms_ = {answer(deleteWindow), answer(changeState), answer(motifHints)};
+    atoms_ = {answer(deleteWindow), answer(state), answer(changeState), answer(motifHints)};
     return hasEwmh_;
 }
 
@@ -129,6 +158,29 @@ bool Connection::StartKeyboardExtension() {
         xcb_, xcb_xkb_per_client_flags(xcb_, kKeyboard, kRepeat, kRepeat, 0, 0, 0).sequence);
     xcb_xkb_select_events(xcb_, kKeyboard, kEvents, 0, kEvents, kParts, kParts, nullptr);
     return true;
+}
+
+// The primary monitor, or else the first, or else the whole of the root window.
+void Connection::ChooseMonitor() {
+    monitor_ = {0, 0, screen_->width_in_pixels, screen_->height_in_pixels};
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(xcb_, &xcb_randr_id);
+    if (!extension || !extension->present)
+        return;
+    xcb_discard_reply(
+        xcb_,
+        xcb_randr_query_version(xcb_, XCB_RANDR_MAJOR_VERSION, XCB_RANDR_MINOR_VERSION).sequence);
+    const Reply<xcb_randr_get_monitors_reply_t> reply(
+        xcb_randr_get_monitors_reply(xcb_, xcb_randr_get_monitors(xcb_, Root(), true), nullptr));
+    if (!reply)
+        return;
+    const xcb_randr_monitor_info_t* chosen = nullptr;
+    for (auto monitor = xcb_randr_get_monitors_monitors_iterator(reply.get()); monitor.rem;
+         xcb_randr_monitor_info_next(&monitor)) {
+        if (!chosen || (monitor.data->primary && !chosen->primary))
+            chosen = monitor.data;
+    }
+    if (chosen)
+        monitor_ = {chosen->x, chosen->y, chosen->width, chosen->height};
 }
 
 void Connection::SendToRoot(const void* event, std::size_t size) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -13,6 +15,25 @@ namespace platform::x11 {
 /// The one depth that is supported: that of a surface.
 inline constexpr int kDepth = 24;
 
+/// The format of a property that is made of numbers or atoms.
+inline constexpr int kWordFormat = 32;
+
+/// The nearest that X can express.
+constexpr std::int16_t Coordinate(int value) {
+    return static_cast<std::int16_t>(std::clamp<int>(value, INT16_MIN, INT16_MAX));
+}
+
+/// The kind of an event, whether the server or a client sent it.
+constexpr int CodeOf(const xcb_generic_event_t& event) {
+    constexpr int kSentByClient = 0x80;
+    return event.response_type & ~kSentByClient;
+}
+
+template <typename XEvent>
+const XEvent& As(const xcb_generic_event_t& event) {
+    return reinterpret_cast<const XEvent&>(event);
+}
+
 struct Free {
     void operator()(void* memory) const { std::free(memory); }
 };
@@ -24,6 +45,7 @@ using Reply = std::unique_ptr<T, Free>;
 /// The atoms that the EWMH library does not hold.
 struct Atoms {
     xcb_atom_t deleteWindow;
+    xcb_atom_t state;
     xcb_atom_t changeState;
     xcb_atom_t motifHints;
 };
@@ -31,7 +53,7 @@ struct Atoms {
 /// The connection to the X server, and what stays the same while it lasts.
 class Connection {
 public:
-    /// Takes two round trips. Gives null, and ERR_NO_DISPLAY or ERR_UNSUPPORTED_DISPLAY.
+    /// Takes three round trips. Gives null, and ERR_NO_DISPLAY or ERR_UNSUPPORTED_DISPLAY.
     static std::unique_ptr<Connection> Open();
 
     Connection();
@@ -44,8 +66,13 @@ public:
     const Atoms& OwnAtoms() const { return atoms_; }
     int ScreenNumber() const { return screenNumber_; }
     xcb_window_t Root() const { return screen_->root; }
-    Box Screen() const { return {0, 0, screen_->width_in_pixels, screen_->height_in_pixels}; }
     bool IsLost() const { return xcb_connection_has_error(xcb_) != 0; }
+
+    /// The primary monitor. Our coordinates count upward from its lower left corner, and X's
+    /// downward from the upper left of the root window, which spans all monitors.
+    Box Screen() const { return FromRoot(monitor_); }
+    Box FromRoot(const xcb_rectangle_t& rectangle) const;
+    xcb_rectangle_t ToRoot(const Box& box) const;
 
     /// The most data that one request to put an image may carry.
     std::size_t MaxImageBytes() const { return maxImageBytes_; }
@@ -55,6 +82,12 @@ public:
 
     /// Takes a round trip.
     Reply<xcb_query_pointer_reply_t> QueryPointer() const;
+
+    /// An unmapped window without pixels, off the screen, that has one attribute set.
+    xcb_window_t NewHelperWindow(xcb_cw_t attribute, std::uint32_t value);
+
+    /// Takes the focus without asking.
+    void SetInputFocus(xcb_window_t window);
 
     /// Sends an event to the root window, where the window manager listens.
     template <typename XEvent>
@@ -70,11 +103,13 @@ private:
     bool ChooseScreen();
     bool InternAtoms();
     bool StartKeyboardExtension();
+    void ChooseMonitor();
     void SendToRoot(const void* event, std::size_t size);
 
     int screenNumber_ = 0;
     xcb_connection_t* xcb_;
     const xcb_screen_t* screen_ = nullptr;
+    xcb_rectangle_t monitor_{};
     xcb_ewmh_connection_t ewmh_{};
     bool hasEwmh_ = false;
     Atoms atoms_{};

@@ -1,23 +1,10 @@
 #include "platform/display/x11/event_reader.h"
 
-#include <chrono>
-
+#include "platform/display/poll.h"
 #include "platform/win/keys.h"
 
 namespace platform::x11 {
 namespace {
-
-// The other bit tells that a client sent the event.
-constexpr int kEventCodeMask = 0x7F;
-
-int CodeOf(const xcb_generic_event_t& event) {
-    return event.response_type & kEventCodeMask;
-}
-
-template <typename XEvent>
-const XEvent& As(const xcb_generic_event_t& event) {
-    return reinterpret_cast<const XEvent&>(event);
-}
 
 // X counts the buttons from left to right.
 USHORT ButtonKey(xcb_button_t button) {
@@ -39,26 +26,15 @@ ModifierEvent Modifiers(unsigned state) {
 
 } // namespace
 
-Milliseconds MonotonicTime() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 std::optional<Event> EventReader::Next() {
     while (events_.empty()) {
+        if (std::optional<Event> change = negotiation_.NextChange(false))
+            return change;
         if (!Take(xcb_poll_for_event(connection_.Xcb())))
-            return std::nullopt;
+            return negotiation_.NextChange(true);
     }
     const Event event = events_.front();
     events_.pop_front();
-    std::visit(
-        [this](const auto& news) {
-            if constexpr (requires(NativeWindow & window) { window.Reflect(news); }) {
-                if (const auto found = windows_.find(news.window); found != windows_.end())
-                    found->second.Reflect(news);
-            }
-        },
-        event);
     return event;
 }
 
@@ -71,6 +47,7 @@ bool EventReader::Take(xcb_generic_event_t* received) {
     const Reply<xcb_generic_event_t> event(received);
     if (!event)
         return false;
+    negotiation_.Hear(*event);
     switch (const int code = CodeOf(*event)) {
     case XCB_MOTION_NOTIFY:
         OnPointer(As<xcb_button_press_event_t>(*event), PointerAction::Move);
@@ -95,27 +72,14 @@ bool EventReader::Take(xcb_generic_event_t* received) {
     case XCB_CLIENT_MESSAGE:
         OnMessage(As<xcb_client_message_event_t>(*event));
         break;
-    case XCB_MAP_NOTIFY:
-    case XCB_CONFIGURE_NOTIFY:
-        OnChange(As<xcb_configure_notify_event_t>(*event).window, *event);
-        break;
-    case XCB_PROPERTY_NOTIFY:
-        if (As<xcb_property_notify_event_t>(*event).atom == connection_.Ewmh()->_NET_WM_STATE)
-            OnChange(As<xcb_property_notify_event_t>(*event).window, *event);
+    case XCB_UNMAP_NOTIFY:
+        OnUnmap(As<xcb_unmap_notify_event_t>(*event));
         break;
     default:
         if (code == connection_.KeyboardEventCode())
             keyboard_.Forget();
     }
     return true;
-}
-
-NativeWindow* EventReader::Find(xcb_window_t id) {
-    for (auto& [handle, window] : windows_) {
-        if (id != XCB_NONE && window.Id() == id)
-            return &window;
-    }
-    return nullptr;
 }
 
 // The server's stamps keep the true distance between two clicks, however late we read them. A
@@ -136,7 +100,7 @@ void EventReader::OnPointer(const xcb_button_press_event_t& event, PointerAction
         return;
     if (action == PointerAction::Press)
         connection_.userTime = event.time;
-    const POINTL point{event.event_x, window->Height() - 1 - event.event_y};
+    const POINTL point{event.event_x, window->Believed().area.Height() - 1 - event.event_y};
     events_.emplace_back(Modifiers(event.state));
     events_.emplace_back(PointerEvent{window->Handle(), action, ButtonKey(event.detail), point,
                                       LocalTime(event.time)});
@@ -152,24 +116,24 @@ void EventReader::OnKey(const xcb_key_press_event_t& event, bool down) {
     // The state is the one before the event, and X opens a lock only as its key comes up.
     if (down || (meaning.key != VK_CAPSLOCK && meaning.key != VK_NUMLOCK))
         events_.emplace_back(Modifiers(event.state));
+    // What is typed ahead belongs to the window that the program has just given the focus.
+    const HWND typedInto = negotiation_.Focus().IsMoving() ? NULLHANDLE : window->Handle();
     events_.emplace_back(
-        KeyEvent{window->Handle(), down, meaning.key, meaning.character, LocalTime(event.time)});
+        KeyEvent{typedInto, down, meaning.key, meaning.character, LocalTime(event.time)});
 }
 
 void EventReader::OnFocus(const xcb_focus_in_event_t& event, bool gained) {
-    NativeWindow* window = Find(event.event);
     const bool byGrab = event.mode == XCB_NOTIFY_MODE_GRAB || event.mode == XCB_NOTIFY_MODE_UNGRAB;
-    if (!window || byGrab || event.detail == XCB_NOTIFY_DETAIL_POINTER)
+    if (!Find(event.event) || byGrab || event.detail == XCB_NOTIFY_DETAIL_POINTER)
         return;
-    window->SetFocused(gained);
+    negotiation_.Focus().OnChange(event.event, gained);
     if (const auto pointer = gained ? connection_.QueryPointer() : nullptr)
         events_.emplace_back(Modifiers(pointer->mask));
-    events_.emplace_back(FocusEvent{window->Handle(), gained});
 }
 
 void EventReader::OnExpose(const xcb_expose_event_t& event) {
     if (const NativeWindow* window = Find(event.window)) {
-        const int top = window->Height() - event.y;
+        const int top = window->Believed().area.Height() - event.y;
         events_.emplace_back(ExposeEvent{
             window->Handle(), {event.x, top - event.height, event.x + event.width, top}});
     }
@@ -190,13 +154,10 @@ void EventReader::OnMessage(const xcb_client_message_event_t& event) {
     }
 }
 
-void EventReader::OnChange(xcb_window_t id, const xcb_generic_event_t& event) {
-    NativeWindow* window = Find(id);
-    if (!window)
-        return;
-    if (CodeOf(event) == XCB_MAP_NOTIFY)
-        window->SetMapped();
-    window->Observe(event.full_sequence, events_);
+// It may be back before the next look, but the server has let go of the pointer.
+void EventReader::OnUnmap(const xcb_unmap_notify_event_t& event) {
+    if (const NativeWindow* window = Find(event.window))
+        events_.emplace_back(OffScreenEvent{window->Handle()});
 }
 
 } // namespace platform::x11

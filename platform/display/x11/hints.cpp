@@ -12,7 +12,6 @@ namespace platform::x11 {
 namespace {
 
 constexpr int kByteFormat = 8;
-constexpr int kWordFormat = 32;
 constexpr std::size_t kLongestTitle = 1024;
 
 // The layout of _MOTIF_WM_HINTS, which remains the one way to choose a window's buttons.
@@ -88,7 +87,7 @@ void SetIdentity(Connection& connection, xcb_window_t window) {
 void SetInitialState(Connection& connection, xcb_window_t window, const TopLevel& wanted) {
     xcb_icccm_wm_hints_t hints{};
     xcb_icccm_wm_hints_set_input(&hints, true);
-    if (wanted.state == SizeState::Minimized)
+    if (wanted.IsMinimized())
         xcb_icccm_wm_hints_set_iconic(&hints);
     else
         xcb_icccm_wm_hints_set_normal(&hints);
@@ -96,7 +95,7 @@ void SetInitialState(Connection& connection, xcb_window_t window, const TopLevel
 
     xcb_ewmh_connection_t* ewmh = connection.Ewmh();
     std::vector<xcb_atom_t> states;
-    if (wanted.state == SizeState::Maximized)
+    if (wanted.restored)
         states = {ewmh->_NET_WM_STATE_MAXIMIZED_HORZ, ewmh->_NET_WM_STATE_MAXIMIZED_VERT};
     if (!wanted.taskbarTitle)
         states.push_back(ewmh->_NET_WM_STATE_SKIP_TASKBAR);
@@ -117,23 +116,23 @@ void SetTitles(Connection& connection, xcb_window_t window, const TopLevel& want
 }
 
 // Static gravity keeps the surface where it is asked to be, whatever is put round it.
-void SetSizeHints(Connection& connection, xcb_window_t window, const TopLevel& wanted) {
-    const Box& area = wanted.area;
+void SetSizeHints(Connection& connection, xcb_window_t window, const TopLevel& wanted,
+                  bool anyState) {
+    const xcb_rectangle_t at = connection.ToRoot(wanted.area);
     xcb_size_hints_t hints{};
-    xcb_icccm_size_hints_set_position(&hints, true, area.left, connection.Screen().top - area.top);
-    xcb_icccm_size_hints_set_size(&hints, true, area.Width(), area.Height());
+    xcb_icccm_size_hints_set_position(&hints, true, at.x, at.y);
+    xcb_icccm_size_hints_set_size(&hints, true, at.width, at.height);
     xcb_icccm_size_hints_set_win_gravity(&hints, XCB_GRAVITY_STATIC);
     // A window of fixed size is not maximised, nor does it stay so while it is minimised.
-    const bool mayGrow = wanted.decorations.maximizeButton || wanted.state != SizeState::Normal;
-    if (!wanted.decorations.resizable && !mayGrow) {
-        xcb_icccm_size_hints_set_min_size(&hints, area.Width(), area.Height());
-        xcb_icccm_size_hints_set_max_size(&hints, area.Width(), area.Height());
+    if (!wanted.decorations.resizable && !wanted.decorations.maximizeButton && !anyState) {
+        xcb_icccm_size_hints_set_min_size(&hints, at.width, at.height);
+        xcb_icccm_size_hints_set_max_size(&hints, at.width, at.height);
     }
     xcb_icccm_set_wm_normal_hints(connection.Xcb(), window, &hints);
 }
 
-void SetDecorations(Connection& connection, xcb_window_t window, const TopLevel& wanted) {
-    const Decorations& has = wanted.decorations;
+void SetDecorations(Connection& connection, xcb_window_t window, const Decorations& has,
+                    bool anyState) {
     MotifHints hints;
     hints.Allow(has.border, 0, MotifHints::kBorder);
     hints.Allow(has.titleBar, 0, MotifHints::kTitle);
@@ -141,15 +140,13 @@ void SetDecorations(Connection& connection, xcb_window_t window, const TopLevel&
     hints.Allow(has.minimizeButton, MotifHints::kMinimize, MotifHints::kMinimizeButton);
     hints.Allow(has.maximizeButton, MotifHints::kMaximize, MotifHints::kMaximizeButton);
     hints.Allow(has.resizable, MotifHints::kResize, MotifHints::kHandles);
-    // The program may do what it offers the user no button for.
-    hints.Allow(wanted.state != SizeState::Normal,
-                MotifHints::kMinimize | MotifHints::kMaximize | MotifHints::kResize, 0);
+    hints.Allow(anyState, MotifHints::kMinimize | MotifHints::kMaximize | MotifHints::kResize, 0);
     const xcb_atom_t atom = connection.OwnAtoms().motifHints;
     xcb_change_property(connection.Xcb(), XCB_PROP_MODE_REPLACE, window, atom, atom, kWordFormat,
                         sizeof hints / sizeof(std::uint32_t), &hints);
 }
 
-void SetOwner(Connection& connection, xcb_window_t window, xcb_window_t owner) {
+void SetTransience(Connection& connection, xcb_window_t window, xcb_window_t owner) {
     if (owner != XCB_NONE)
         xcb_icccm_set_wm_transient_for(connection.Xcb(), window, owner);
     else

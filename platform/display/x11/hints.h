@@ -14,10 +14,14 @@ void SetIdentity(Connection& connection, xcb_window_t window);
 void SetInitialState(Connection& connection, xcb_window_t window, const TopLevel& wanted);
 
 void SetTitles(Connection& connection, xcb_window_t window, const TopLevel& wanted);
-void SetSizeHints(Connection& connection, xcb_window_t window, const TopLevel& wanted);
-void SetDecorations(Connection& connection, xcb_window_t window, const TopLevel& wanted);
+
+/// With `anyState` the window may be resized, minimised and maximised, whatever its buttons.
+void SetSizeHints(Connection& connection, xcb_window_t window, const TopLevel& wanted,
+                  bool anyState);
+void SetDecorations(Connection& connection, xcb_window_t window, const Decorations& has,
+                    bool anyState);
 
 /// XCB_NONE is no owner.
-void SetOwner(Connection& connection, xcb_window_t window, xcb_window_t owner);
+void SetTransience(Connection& connection, xcb_window_t window, xcb_window_t owner);
 
 } // namespace platform::x11

@@ -1,13 +1,11 @@
 #include "platform/display/x11/native_window.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
-#include <xcb/xcb_icccm.h>
-
 #include "platform/display/x11/hints.h"
+#include "platform/display/x11/requests.h"
 
 namespace platform::x11 {
 namespace {
@@ -16,11 +14,6 @@ constexpr std::uint32_t kEventMask =
     XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE | XCB_EVENT_MASK_BUTTON_PRESS |
     XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_EXPOSURE |
     XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_PROPERTY_CHANGE;
-
-std::int16_t Coordinate(int value) {
-    using Limits = std::numeric_limits<std::int16_t>;
-    return static_cast<std::int16_t>(std::clamp<int>(value, Limits::min(), Limits::max()));
-}
 
 // The rows of a box, the top one first, without gaps. They are copied only if they have any.
 const Pixel* Packed(const Surface& surface, const Box& box, std::vector<Pixel>& buffer) {
@@ -33,39 +26,6 @@ const Pixel* Packed(const Surface& surface, const Box& box, std::vector<Pixel>& 
 }
 
 } // namespace
-
-void NativeWindow::Update(const TopLevel& wanted, xcb_window_t owner) {
-    const TopLevel before = std::exchange(state_, wanted);
-    const bool newOwner = std::exchange(owner_, owner) != owner;
-    if (!wanted.shown || wanted.area.IsEmpty())
-        return Destroy();
-    if (id_ == XCB_NONE)
-        return Create();
-    if (newOwner)
-        SetOwner(connection_, id_, owner_);
-    Change(before);
-}
-
-void NativeWindow::Restack(xcb_stack_mode_t mode, xcb_window_t sibling) {
-    if (id_ == XCB_NONE) {
-        startsAtBottom_ = mode == XCB_STACK_MODE_BELOW && sibling == XCB_NONE;
-        return;
-    }
-    xcb_configure_request_event_t request{};
-    request.response_type = XCB_CONFIGURE_REQUEST;
-    request.parent = connection_.Root();
-    request.window = id_;
-    request.sibling = sibling;
-    request.stack_mode = mode;
-    request.value_mask = XCB_CONFIG_WINDOW_STACK_MODE | (sibling ? XCB_CONFIG_WINDOW_SIBLING : 0);
-    xcb_configure_window_value_list_t values{};
-    values.sibling = sibling;
-    values.stack_mode = mode;
-    xcb_configure_window_aux(connection_.Xcb(), id_, request.value_mask, &values);
-    // Within a window manager's frames the two are no siblings, and the server refuses the above.
-    if (sibling != XCB_NONE)
-        connection_.TellWindowManager(request);
-}
 
 // A program paints its first frame before the window manager has put the window up. Those pixels
 // would only keep the server busy, and the expose that follows asks for them again.
@@ -93,57 +53,116 @@ void NativeWindow::Present(const Surface& surface, const Box& box) {
     }
 }
 
-// An event's own coordinates may be stale, or relative to the window manager's frame.
-void NativeWindow::Observe(std::uint32_t sequence, std::deque<Event>& events) {
-    const bool overtaken = static_cast<std::int32_t>(sequence - lastConfigure_) < 0;
-    if (!mapped_ || overtaken)
-        return;
-    xcb_connection_t* xcb = connection_.Xcb();
-    const auto stateCookie = xcb_ewmh_get_wm_state(connection_.Ewmh(), id_);
-    const auto sizeCookie = xcb_get_geometry(xcb, id_);
-    const auto cornerCookie = xcb_translate_coordinates(xcb, id_, connection_.Root(), 0, 0);
-    const SizeState state = ReadSizeState(stateCookie);
-    const Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(xcb, sizeCookie, nullptr));
-    const Reply<xcb_translate_coordinates_reply_t> corner(
-        xcb_translate_coordinates_reply(xcb, cornerCookie, nullptr));
-    if (!size || !corner)
-        return;
-
-    if (std::exchange(observedState_, state) != state)
-        events.emplace_back(SizeStateEvent{handle_, state});
-    const int top = connection_.Screen().top - corner->dst_y;
-    const Box area{corner->dst_x, top - size->height, corner->dst_x + size->width, top};
-    if (area != state_.area && state != SizeState::Minimized)
-        events.emplace_back(PlaceEvent{handle_, area});
+bool NativeWindow::Update(const TopLevel& wanted, xcb_window_t owner) {
+    const TopLevel before = std::exchange(believed_, wanted);
+    if (!wanted.shown || wanted.area.IsEmpty()) {
+        Destroy();
+        return false;
+    }
+    if (id_ == XCB_NONE) {
+        owner_ = owner;
+        Create();
+        return true;
+    }
+    if (wanted.title != before.title || wanted.taskbarTitle != before.taskbarTitle)
+        SetTitles(connection_, id_, wanted);
+    if (wanted.taskbarTitle.has_value() != before.taskbarTitle.has_value())
+        RequestTaskbar(connection_, id_, wanted.taskbarTitle.has_value());
+    if (wanted.state != before.state) {
+        ChangeState(before.IsMinimized());
+        return true;
+    }
+    if (wanted.area != before.area)
+        ChangeArea();
+    return false;
 }
 
+void NativeWindow::SetOwner(xcb_window_t owner) {
+    if (std::exchange(owner_, owner) != owner && id_ != XCB_NONE)
+        SetTransience(connection_, id_, owner);
+}
+
+bool NativeWindow::HasArrived() {
+    return id_ == XCB_NONE || Seen().arrived;
+}
+
+bool NativeWindow::HasItsState() {
+    return !changingState_ || !Seen().managed || SeenState() == believed_.state;
+}
+
+void NativeWindow::RepeatState() {
+    if (!HasItsState())
+        ChangeState(Seen().minimized);
+}
+
+// The window manager knows nothing of moves made meanwhile, and may have lost the rectangle to
+// return to. Without one, maximising is ours to do.
+void NativeWindow::FinishState() {
+    if (!std::exchange(changingState_, false))
+        return;
+    if (believed_.state == SizeState::Normal ? SeenState() == SizeState::Normal : !Seen().managed)
+        ChangeArea();
+}
+
+const Sighting& NativeWindow::Seen() {
+    if (!seen_)
+        seen_ = Look(connection_, id_, frame_);
+    return *seen_;
+}
+
+void NativeWindow::LookAgain(std::uint32_t sequence) {
+    if (seen_ && static_cast<std::int32_t>(sequence - seen_->sequence) >= 0)
+        seen_.reset();
+}
+
+// Not every window manager says so when it moves its frame.
+void NativeWindow::SetFrame(xcb_window_t frame) {
+    constexpr std::uint32_t kFrameEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    if (frame != connection_.Root())
+        xcb_change_window_attributes(connection_.Xcb(), frame, XCB_CW_EVENT_MASK, &kFrameEvents);
+    frame_ = frame;
+    seen_.reset();
+}
+
+std::optional<Event> NativeWindow::NextChange(bool inputRead) {
+    if (id_ == XCB_NONE || !fence_.HasPassed(asked_) || !HasArrived())
+        return std::nullopt;
+    const Sighting& seen = Seen();
+    if (!seen.onScreen && !inputRead)
+        return std::nullopt;
+    if (const SizeState state = SeenState(); std::exchange(believed_.state, state) != state)
+        return SizeStateEvent{handle_, state};
+    if (seen.area && std::exchange(believed_.area, *seen.area) != seen.area)
+        return PlaceEvent{handle_, *seen.area};
+    if (std::exchange(onScreen_, seen.onScreen) && !onScreen_)
+        return OffScreenEvent{handle_};
+    return std::nullopt;
+}
+
+// A maximised window is made at its restored size, which the window manager is to remember.
 void NativeWindow::Create() {
     xcb_connection_t* xcb = connection_.Xcb();
-    const xcb_rectangle_t at = Geometry();
+    const bool restorable = believed_.restored && !believed_.restored->IsEmpty();
+    const xcb_rectangle_t at =
+        connection_.ToRoot(restorable ? *believed_.restored : believed_.area);
     // With no background, the server never clears what we are about to cover.
     const std::uint32_t values[] = {XCB_GRAVITY_NORTH_WEST, kEventMask};
     id_ = xcb_generate_id(xcb);
-    lastConfigure_ =
-        xcb_create_window(xcb, XCB_COPY_FROM_PARENT, id_, connection_.Root(), at.x, at.y, at.width,
-                          at.height, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-                          XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK, values)
-            .sequence;
+    frame_ = connection_.Root();
+    xcb_create_window(xcb, XCB_COPY_FROM_PARENT, id_, frame_, at.x, at.y, at.width, at.height, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK, values);
     gc_ = xcb_generate_id(xcb);
     xcb_create_gc(xcb, gc_, id_, 0, nullptr);
-    observedState_ = state_.state;
+    changingState_ = believed_.state != SizeState::Normal;
 
     SetIdentity(connection_, id_);
-    SetInitialState(connection_, id_, state_);
-    SetTitles(connection_, id_, state_);
-    SetSizeHints(connection_, id_, state_);
-    SetDecorations(connection_, id_, state_);
-    SetOwner(connection_, id_, owner_);
+    SetInitialState(connection_, id_, believed_);
+    SetTitles(connection_, id_, believed_);
+    SetTransience(connection_, id_, owner_);
+    SetLimits();
     xcb_map_window(xcb, id_);
-    // Of their own accord, window managers may focus only new windows that are on the taskbar.
-    if (state_.active && !state_.taskbarTitle)
-        RequestFocus();
-    if (std::exchange(startsAtBottom_, false))
-        Restack(XCB_STACK_MODE_BELOW, XCB_NONE);
+    asked_ = fence_.Post();
 }
 
 void NativeWindow::Destroy() {
@@ -151,81 +170,54 @@ void NativeWindow::Destroy() {
         return;
     xcb_free_gc(connection_.Xcb(), gc_);
     xcb_destroy_window(connection_.Xcb(), std::exchange(id_, XCB_NONE));
-    mapped_ = focused_ = false;
+    frame_ = XCB_NONE;
+    changingState_ = mapped_ = onScreen_ = false;
+    seen_.reset();
 }
 
-void NativeWindow::Change(const TopLevel& before) {
-    xcb_ewmh_connection_t* ewmh = connection_.Ewmh();
-    if (state_.title != before.title || state_.taskbarTitle != before.taskbarTitle)
-        SetTitles(connection_, id_, state_);
-    if (state_.taskbarTitle.has_value() != before.taskbarTitle.has_value())
-        ChangeNetState(!state_.taskbarTitle, ewmh->_NET_WM_STATE_SKIP_TASKBAR);
-    if (state_.state != before.state)
-        ChangeSizeState(before.state);
-    if (state_.area != before.area)
-        Configure();
-    if (state_.active && !before.active && !focused_)
-        RequestFocus();
+void NativeWindow::ChangeState(bool wasMinimized) {
+    changingState_ = true;
+    SetLimits();
+    if (believed_.IsMinimized() || wasMinimized)
+        RequestMinimized(connection_, id_, believed_.IsMinimized());
+    if (!believed_.IsMinimized())
+        RequestMaximized(connection_, id_, believed_.state == SizeState::Maximized);
+    asked_ = fence_.Post();
 }
 
-void NativeWindow::RequestFocus() {
-    xcb_ewmh_request_change_active_window(connection_.Ewmh(), connection_.ScreenNumber(), id_,
-                                          XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL, connection_.userTime,
-                                          XCB_NONE);
+void NativeWindow::ChangeArea() {
+    SetLimits();
+    RequestArea(connection_, id_, believed_.area);
+    asked_ = fence_.Post();
 }
 
-void NativeWindow::ChangeSizeState(SizeState before) {
-    const xcb_ewmh_connection_t* ewmh = connection_.Ewmh();
-    SetDecorations(connection_, id_, state_);
-    SetSizeHints(connection_, id_, state_);
-    if (state_.state == SizeState::Minimized) {
-        const std::uint32_t iconic = XCB_ICCCM_WM_STATE_ICONIC;
-        xcb_ewmh_send_client_message(connection_.Xcb(), id_, connection_.Root(),
-                                     connection_.OwnAtoms().changeState, sizeof iconic, &iconic);
-        return;
-    }
-    if (before == SizeState::Minimized)
-        xcb_map_window(connection_.Xcb(), id_);
-    ChangeNetState(state_.state == SizeState::Maximized, ewmh->_NET_WM_STATE_MAXIMIZED_HORZ,
-                   ewmh->_NET_WM_STATE_MAXIMIZED_VERT);
+// The program may do what it offers the user no button for. The window manager reads the limits
+// when it likes, so they stay lifted until it has restored the window.
+void NativeWindow::SetLimits() {
+    const bool lifted = changingState_ || believed_.state != SizeState::Normal;
+    SetSizeHints(connection_, id_, believed_, lifted);
+    SetDecorations(connection_, id_, believed_.decorations, lifted);
 }
 
-void NativeWindow::ChangeNetState(bool on, xcb_atom_t first, xcb_atom_t second) {
-    xcb_ewmh_request_change_wm_state(connection_.Ewmh(), connection_.ScreenNumber(), id_,
-                                     on ? XCB_EWMH_WM_STATE_ADD : XCB_EWMH_WM_STATE_REMOVE, first,
-                                     second, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
-}
-
-void NativeWindow::Configure() {
-    constexpr auto kMask = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                           XCB_CONFIG_WINDOW_HEIGHT;
-    const xcb_rectangle_t at = Geometry();
-    const std::int32_t values[] = {at.x, at.y, at.width, at.height};
-    SetSizeHints(connection_, id_, state_);
-    lastConfigure_ = xcb_configure_window(connection_.Xcb(), id_, kMask, values).sequence;
-}
-
-xcb_rectangle_t NativeWindow::Geometry() const {
-    const Box& area = state_.area;
-    return {Coordinate(area.left), Coordinate(connection_.Screen().top - area.top),
-            static_cast<std::uint16_t>(area.Width()), static_cast<std::uint16_t>(area.Height())};
-}
-
-SizeState NativeWindow::ReadSizeState(xcb_get_property_cookie_t cookie) {
-    xcb_ewmh_connection_t* ewmh = connection_.Ewmh();
-    xcb_ewmh_get_atoms_reply_t reply{};
-    if (!xcb_ewmh_get_wm_state_reply(ewmh, cookie, &reply, nullptr))
-        return SizeState::Normal;
-    const auto has = [&](xcb_atom_t atom) {
-        return std::count(reply.atoms, reply.atoms + reply.atoms_len, atom) > 0;
-    };
-    const bool minimized = has(ewmh->_NET_WM_STATE_HIDDEN);
-    const bool maximized =
-        has(ewmh->_NET_WM_STATE_MAXIMIZED_HORZ) && has(ewmh->_NET_WM_STATE_MAXIMIZED_VERT);
-    xcb_ewmh_get_atoms_reply_wipe(&reply);
-    if (minimized)
+SizeState NativeWindow::SeenState() {
+    const Sighting& seen = Seen();
+    if (seen.minimized)
         return SizeState::Minimized;
+    const bool maximized = seen.managed ? seen.maximized : believed_.restored.has_value();
     return maximized ? SizeState::Maximized : SizeState::Normal;
+}
+
+xcb_window_t IdOf(const NativeWindows& windows, HWND handle) {
+    const auto found = windows.find(handle);
+    return found == windows.end() ? XCB_NONE : found->second.Id();
+}
+
+NativeWindow* FindById(NativeWindows& windows, xcb_window_t id) {
+    for (auto& [handle, window] : windows) {
+        if (id != XCB_NONE && window.Id() == id)
+            return &window;
+    }
+    return nullptr;
 }
 
 } // namespace platform::x11

@@ -1,74 +1,96 @@
 #pragma once
 
-#include <deque>
 #include <map>
+#include <optional>
 
 #include "platform/display/display.h"
-#include "platform/display/x11/connection.h"
+#include "platform/display/x11/fence.h"
+#include "platform/display/x11/sighting.h"
 
 namespace platform::x11 {
 
-/// A window of the desktop on the X server.
+/// A window of the desktop on the X server. It keeps apart what the program believes, which it has
+/// either asked for or been told, and what the desktop has done.
 ///
 /// The X window exists only while it is shown. That way every showing is a first one, and none has
 /// to wait for the window manager to be done with the withdrawal before it.
 class NativeWindow {
 public:
-    NativeWindow(Connection& connection, HWND handle) : connection_(connection), handle_(handle) {}
+    NativeWindow(Connection& connection, Fence& fence, HWND handle)
+        : connection_(connection), fence_(fence), handle_(handle) {}
     NativeWindow(const NativeWindow&) = delete;
     NativeWindow& operator=(const NativeWindow&) = delete;
     ~NativeWindow() { Destroy(); }
 
     HWND Handle() const { return handle_; }
+    const TopLevel& Believed() const { return believed_; }
 
     /// XCB_NONE while the window is hidden.
     xcb_window_t Id() const { return id_; }
 
-    int Height() const { return state_.area.Height(); }
-
-    void Update(const TopLevel& wanted, xcb_window_t owner);
-
-    /// Puts the window above or below the sibling, or for XCB_NONE above or below all.
-    void Restack(xcb_stack_mode_t mode, xcb_window_t sibling);
+    /// The parent that the window manager has given it, or else the root.
+    xcb_window_t Frame() const { return frame_; }
 
     void Present(const Surface& surface, const Box& box);
 
-    /// Asks the server where the window is and in what state, and reports what has changed.
-    /// `sequence` is that of the event which gave cause to look.
-    void Observe(std::uint32_t sequence, std::deque<Event>& events);
+    // Asking
 
-    /// What the window layer is being told, so that it is not asked of the server in return.
-    void Reflect(const PlaceEvent& event) { state_.area = event.area; }
-    void Reflect(const SizeStateEvent& event) { state_.state = event.state; }
+    /// Asks for whatever is news. True if that is its coming or a size state, which takes the
+    /// steps below to see through.
+    bool Update(const TopLevel& wanted, xcb_window_t owner);
+    void SetOwner(xcb_window_t owner);
 
+    bool HasArrived();
+    bool HasItsState();
+    void RepeatState();
+
+    /// Asks for what had to wait for the state.
+    void FinishState();
+
+    // Hearing
+
+    const Sighting& Seen();
+
+    /// `sequence` is that of the event which tells that something has changed.
+    void LookAgain(std::uint32_t sequence);
+    void SetFrame(xcb_window_t frame);
     void SetMapped() { mapped_ = true; }
-    void SetFocused(bool focused) { focused_ = focused; }
+
+    /// One thing that the desktop has done and the program does not believe, but will from now on.
+    /// That the window has left the screen is kept back until `inputRead`, lest it undo clicks
+    /// that came before.
+    std::optional<Event> NextChange(bool inputRead);
 
 private:
     void Create();
     void Destroy();
     bool CanShow();
-    void Change(const TopLevel& before);
-    void ChangeSizeState(SizeState before);
-    void ChangeNetState(bool on, xcb_atom_t first, xcb_atom_t second = XCB_ATOM_NONE);
-    void RequestFocus();
-    void Configure();
-    xcb_rectangle_t Geometry() const;
-    SizeState ReadSizeState(xcb_get_property_cookie_t cookie);
+    void ChangeState(bool wasMinimized);
+    void ChangeArea();
+    void SetLimits();
+    SizeState SeenState();
 
     Connection& connection_;
+    Fence& fence_;
     HWND handle_;
     xcb_window_t id_ = XCB_NONE;
-    xcb_gcontext_t gc_ = XCB_NONE;
+    xcb_window_t frame_ = XCB_NONE;
     xcb_window_t owner_ = XCB_NONE;
-    TopLevel state_;
-    SizeState observedState_ = SizeState::Normal;
-    std::uint32_t lastConfigure_ = 0;
-    bool mapped_ = false; // has been so at least once, so the window manager has placed it
-    bool focused_ = false;
-    bool startsAtBottom_ = false;
+    xcb_gcontext_t gc_ = XCB_NONE;
+
+    TopLevel believed_;
+    Fence::Ticket asked_ = 0;    // behind the last request
+    bool changingState_ = false; // from the request to FinishState
+
+    std::optional<Sighting> seen_; // none if something has changed since
+    bool mapped_ = false;          // has been so at least once
+    bool onScreen_ = false;        // as last reported
 };
 
 using NativeWindows = std::map<HWND, NativeWindow>;
+
+/// XCB_NONE for a window that is hidden or unknown, and null for an X window that is not ours.
+xcb_window_t IdOf(const NativeWindows& windows, HWND handle);
+NativeWindow* FindById(NativeWindows& windows, xcb_window_t id);
 
 } // namespace platform::x11

@@ -1,6 +1,7 @@
 #include "platform/display/x11/x11_display.h"
 
 #include <algorithm>
+#include <climits>
 #include <limits>
 #include <vector>
 
@@ -20,41 +21,40 @@ std::int16_t BellValue(ULONG value) {
         std::clamp<ULONG>(value, 1, std::numeric_limits<std::int16_t>::max()));
 }
 
-// Every call flushes: the program may be busy for long before it next waits.
+// Requests are flushed at once: the program may be busy for long before it next waits.
 class X11Display : public Display {
 public:
     explicit X11Display(std::unique_ptr<Connection> connection)
-        : connection_(std::move(connection)), reader_(*connection_, windows_) {}
+        : connection_(std::move(connection)), negotiation_(*connection_),
+          reader_(*connection_, negotiation_) {}
 
     Box Screen() const override { return connection_->Screen(); }
     int LargestSide() const override { return kLargestSide; }
+    bool RestoringActivates() const override { return true; }
     Milliseconds Now() const override { return MonotonicTime(); }
-    std::optional<Event> NextEvent() override { return reader_.Next(); }
     bool IsLost() const override { return connection_->IsLost(); }
 
     void Update(HWND window, const TopLevel& wanted) override {
-        NativeWindow& native = windows_.try_emplace(window, *connection_, window).first->second;
-        native.Update(wanted, IdOf(wanted.owner));
-        Flush();
+        negotiation_.Update(window, wanted);
     }
 
-    void Remove(HWND window) override {
-        windows_.erase(window);
-        Flush();
-    }
+    void Remove(HWND window) override { negotiation_.Windows().erase(window); }
+    void Restack(HWND window, HWND behind) override { negotiation_.Restack(window, behind); }
 
-    void Restack(HWND window, HWND behind) override {
-        const xcb_window_t sibling = IdOf(behind);
-        if (behind == HWND_TOP)
-            windows_.at(window).Restack(XCB_STACK_MODE_ABOVE, XCB_NONE);
-        else if (behind == HWND_BOTTOM || sibling != XCB_NONE)
-            windows_.at(window).Restack(XCB_STACK_MODE_BELOW, sibling);
+    void Commit() override {
+        negotiation_.Commit();
         Flush();
     }
 
     void Present(HWND window, const Surface& surface, const Box& box) override {
-        windows_.at(window).Present(surface, box);
+        negotiation_.Windows().at(window).Present(surface, box);
         Flush();
+    }
+
+    std::optional<Event> NextEvent() override {
+        const std::optional<Event> event = reader_.Next();
+        Flush();
+        return event;
     }
 
     void Beep(ULONG hertz, ULONG milliseconds) override {
@@ -66,13 +66,18 @@ public:
 
     POINTL PointerPosition() override {
         const auto pointer = connection_->QueryPointer();
-        return pointer ? POINTL{pointer->root_x, Screen().top - 1 - pointer->root_y} : POINTL{};
+        if (!pointer)
+            return {};
+        const Box pixel = connection_->FromRoot({pointer->root_x, pointer->root_y, 1, 1});
+        return {pixel.left, pixel.bottom};
     }
 
     bool Wait(std::span<const int> files, std::optional<Milliseconds> timeout) override {
         Flush();
         if (IsLost() || reader_.HasBacklog())
             return true;
+        if (const std::optional<Milliseconds> deadline = negotiation_.Deadline())
+            timeout = std::min(timeout.value_or(INT_MAX), *deadline - Now());
         std::vector<int> watched(files.begin(), files.end());
         watched.push_back(xcb_get_file_descriptor(connection_->Xcb()));
         AwaitReadable(watched, timeout);
@@ -82,13 +87,8 @@ public:
 private:
     void Flush() { xcb_flush(connection_->Xcb()); }
 
-    xcb_window_t IdOf(HWND window) const {
-        const auto found = windows_.find(window);
-        return found == windows_.end() ? XCB_NONE : found->second.Id();
-    }
-
     std::unique_ptr<Connection> connection_;
-    NativeWindows windows_;
+    Negotiation negotiation_;
     EventReader reader_;
 };
 
