@@ -320,10 +320,6 @@ TEST_P(Windows, TheProgramAndTheDesktopAgreeOnWhereKeysGo) {
         (probe.*giveUp)();
         EXPECT_TRUE(IsTold({&probe}));
         EXPECT_FALSE(probe.IsActive());
-        EXPECT_TRUE(Reaches([&] {
-            return server.Numbers(server.Root(), "_NET_ACTIVE_WINDOW") !=
-                   std::vector{Native(probe)};
-        }));
 
         probe.messages.clear();
         probe.SetFocus();

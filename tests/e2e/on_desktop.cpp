@@ -166,6 +166,9 @@ std::string OnDesktop::Untruth(const Probe& probe) const {
         return its + "size state, which is " + std::to_string(state);
     if (probe.IsActive() != (window && server.Focus() == window))
         return its + (probe.IsActive() ? "having the focus" : "not having the focus");
+    const std::vector<std::uint32_t> active = server.Numbers(server.Root(), "_NET_ACTIVE_WINDOW");
+    if (window && !probe.IsActive() && active == std::vector{window})
+        return its + "not looking focused";
     if (!window || state == mVISMINIMIZED)
         return {};
 

@@ -97,6 +97,13 @@ xcb_rectangle_t Connection::ToRoot(const Box& box) const {
             static_cast<std::uint16_t>(box.Width()), static_cast<std::uint16_t>(box.Height())};
 }
 
+xcb_window_t Connection::QueryActiveWindow() {
+    xcb_window_t window = XCB_NONE;
+    xcb_ewmh_get_active_window_reply(&ewmh_, xcb_ewmh_get_active_window(&ewmh_, screenNumber_),
+                                     &window, nullptr);
+    return window;
+}
+
 // Not one for input only, which has no border width: a window manager may set that as it resizes.
 xcb_window_t Connection::NewHelperWindow(xcb_cw_t attribute, std::uint32_t value) {
     const xcb_window_t window = xcb_generate_id(xcb_);

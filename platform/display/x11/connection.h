@@ -80,10 +80,11 @@ public:
     /// The code of all events of the keyboard extension.
     int KeyboardEventCode() const { return keyboardEventCode_; }
 
-    /// Takes a round trip.
+    /// Each takes a round trip. The active window is the one that the desktop shows as focused.
     Reply<xcb_query_pointer_reply_t> QueryPointer() const;
+    xcb_window_t QueryActiveWindow();
 
-    /// An unmapped window without pixels, off the screen, that has one attribute set.
+    /// An unmapped window off the screen that has one attribute set.
     xcb_window_t NewHelperWindow(xcb_cw_t attribute, std::uint32_t value);
 
     /// Takes the focus without asking.

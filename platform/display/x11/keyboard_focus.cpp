@@ -31,7 +31,10 @@ bool KeyboardFocus::Update(bool settled) {
 bool KeyboardFocus::IsGranted() const {
     if (wish_ == Wish::None || !CanTakeKeys(holder_))
         return true;
-    return (actual_ == IdOf(windows_, holder_)) == (wish_ == Wish::Take);
+    const xcb_window_t window = IdOf(windows_, holder_);
+    if (wish_ == Wish::Take)
+        return actual_ == window;
+    return actual_ != window && connection_.QueryActiveWindow() != window;
 }
 
 void KeyboardFocus::Repeat() {
@@ -40,6 +43,15 @@ void KeyboardFocus::Repeat() {
     if (NativeWindow& window = windows_.at(holder_); wish_ == Wish::Take && !window.Seen().managed)
         connection_.SetInputFocus(window.Id());
     Ask();
+}
+
+// A desktop that goes on showing the window as focused has refused, and the keys must go there.
+void KeyboardFocus::Finish() {
+    if (wish_ == Wish::GiveUp && !IsGranted()) {
+        actual_ = IdOf(windows_, holder_);
+        connection_.SetInputFocus(actual_);
+    }
+    wish_ = Wish::None;
 }
 
 void KeyboardFocus::OnChange(xcb_window_t window, bool gained) {

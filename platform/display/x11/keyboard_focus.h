@@ -20,7 +20,7 @@ public:
     void Repeat();
 
     /// From now on, where the desktop puts the focus is news.
-    void Finish() { wish_ = Wish::None; }
+    void Finish();
 
     /// Whether the desktop has yet to read the last request.
     bool IsMoving() const { return !fence_.HasPassed(asked_); }
