@@ -162,6 +162,9 @@ void NativeWindow::Create() {
     SetTransience(connection_, id_, owner_);
     SetLimits();
     xcb_map_window(xcb, id_);
+    // Some window managers honour the initial state, and then take the mapping to undo it.
+    if (believed_.IsMinimized())
+        RequestMinimized(connection_, id_, true);
     asked_ = fence_.Post();
 }
 
