@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Every Debian package that the project uses, by what it is needed for.
 declare -A packages=(
-    [build]="g++ cmake ninja-build pkg-config fonts-liberation libfontconfig-dev libfreetype-dev
+    [build]="g++ cmake make ninja-build pkg-config fonts-liberation libfontconfig-dev libfreetype-dev
              libpixman-1-dev libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
              libxcb-randr0-dev libxcb-xkb-dev libxkbcommon-x11-dev"
     [probe]="xdotool"
@@ -13,6 +13,7 @@ declare -A packages=(
     [screenshot]="x11-apps netpbm"
     [test]="libgtest-dev libgmock-dev xfwm4 dbus-daemon x11-xserver-utils fonts-dejavu-core"
     [bench]="libbenchmark-dev libcairo2-dev"
+    [clang]="clang-19"
     [lint]="clang-format clang-tidy"
     [fuzz]="clang libclang-rt-dev"
 )
