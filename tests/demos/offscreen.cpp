@@ -18,7 +18,7 @@ const mBitmap* LoadPicture(const char* name) {
 }
 
 const mBitmap* LoadIcons() {
-    mBmpLoadIconStrip(BUILD_FOLDER "/bin/SYS32.BMP", "icons", Offscreen::kPaper);
+    mBmpLoadIconStrip(BUILD_FOLDER "/artwork/SYS32.BMP", "icons", Offscreen::kPaper);
     return Required(mBmpFindIconStrip("icons"));
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kIconCount = 60;
 constexpr int kMosaicJoint = 0x16304C;
-constexpr const char* kStrips[] = {"bin/SYS32.BMP", "bin/SYS16.BMP"};
+constexpr const char* kStrips[] = {"artwork/SYS32.BMP", "artwork/SYS16.BMP"};
 
 /// A file that the build drew. y grows upward.
 struct Picture {
@@ -76,8 +76,8 @@ void ExpectNoSeam(int lines, StepFrom stepFrom) {
     EXPECT_LE(stepFrom(lines - 1), 1.1 * steepest);
 }
 
-void RunArtwork(const std::string& pictures, const std::string& icons) {
-    execl(ARTWORK_PROGRAM, ARTWORK_PROGRAM, pictures.c_str(), icons.c_str(), nullptr);
+void RunArtwork(const std::string& folder) {
+    execl(ARTWORK_PROGRAM, ARTWORK_PROGRAM, folder.c_str(), nullptr);
 }
 
 TEST(Artwork, HasTheSizesThatTheLayoutsRelyOn) {
@@ -86,10 +86,10 @@ TEST(Artwork, HasTheSizesThatTheLayoutsRelyOn) {
         int width;
         int height;
     } cases[] = {
-        {"artwork/shapedemo_bkgnd.bmp", 320, 200}, {"artwork/showcase_bkgnd.bmp", 320, 200},
-        {"artwork/showcase_logo.bmp", 137, 150},   {"artwork/shadedemo_bkgnd.bmp", 326, 204},
-        {"artwork/tiledemo_txtr.bmp", 322, 346},   {"artwork/tiledemo_cowl.bmp", 320, 32},
-        {"bin/SYS32.BMP", kIconCount * 32, 32},    {"bin/SYS16.BMP", kIconCount * 16, 16},
+        {"artwork/shapedemo_bkgnd.bmp", 320, 200},  {"artwork/showcase_bkgnd.bmp", 320, 200},
+        {"artwork/showcase_logo.bmp", 137, 150},    {"artwork/shadedemo_bkgnd.bmp", 326, 204},
+        {"artwork/tiledemo_txtr.bmp", 322, 346},    {"artwork/tiledemo_cowl.bmp", 320, 32},
+        {"artwork/SYS32.BMP", kIconCount * 32, 32}, {"artwork/SYS16.BMP", kIconCount * 16, 16},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,9 +181,9 @@ TEST(ArtworkDeathTest, NamesTheFileThatItCannotWrite) {
     const TempFolder folder;
     const std::string full = folder.Path("SYS16.BMP");
     std::filesystem::create_symlink("/dev/full", full);
-    EXPECT_EXIT(RunArtwork(folder.Path("missing"), folder.Path("")), testing::ExitedWithCode(1),
+    EXPECT_EXIT(RunArtwork(folder.Path("missing")), testing::ExitedWithCode(1),
                 "cannot write .*missing/shapedemo_bkgnd.bmp");
-    EXPECT_EXIT(RunArtwork(folder.Path(""), folder.Path("")), testing::ExitedWithCode(1),
+    EXPECT_EXIT(RunArtwork(folder.Path("")), testing::ExitedWithCode(1),
                 "cannot write .*SYS16.BMP");
 }
 

@@ -38,10 +38,10 @@ bool SaveIcons(const std::string& folder) {
 } // namespace artwork
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: tessel_artwork PICTURE-FOLDER ICON-FOLDER\n", stderr);
+    if (argc != 2) {
+        std::fputs("usage: tessel_artwork FOLDER\n", stderr);
         return EXIT_FAILURE;
     }
-    return artwork::SavePictures(argv[1]) && artwork::SaveIcons(argv[2]) ? EXIT_SUCCESS
+    return artwork::SavePictures(argv[1]) && artwork::SaveIcons(argv[1]) ? EXIT_SUCCESS
                                                                          : EXIT_FAILURE;
 }
