@@ -24,7 +24,8 @@ inline constexpr int mPSWINDOWHANDLE = 2;
 /// The current presentation space or its window; 0 for anything else.
 LHANDLE mPsHandle(int which);
 
-/// The screen's code page, until it is set. Setting it gives the one before.
+/// The screen's code page, until it is set. Setting it gives the one before, and reaches only the
+/// default font, in the current presentation space. The other fonts keep the page of the start-up.
 ULONG mPsCodePage();
 ULONG mPsSetCodePage(ULONG codePage);
 
