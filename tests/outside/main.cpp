@@ -1,0 +1,5 @@
+#include "probe.h"
+
+int main() {
+    return Probe() ? 0 : 1;
+}
