@@ -1,7 +1,7 @@
 # tessel_add_icons(<target>)
 #
-# Puts SYS32.BMP and SYS16.BMP into the target's output folder whenever it is built. Call it once for
-# a target, from any folder.
+# Puts SYS32.BMP and SYS16.BMP into the target's output folder whenever it is built. Call it once
+# for a target, from any folder.
 function(tessel_add_icons target)
     # Named in the command itself, the output folder could make the copying depend on the target.
     # The lock is for targets that share a folder and are built side by side.

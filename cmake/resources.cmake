@@ -1,8 +1,9 @@
 # tessel_add_resources(<target> <number> <file.bmp> [<number> <file.bmp>]...)
 #
-# Compiles BMP files into an executable, where GpiLoadBitmap finds them by number. Call it once for
-# a target. A file may be the output of a custom command; if that command belongs to another folder,
-# make the executable depend on a target there that builds the file.
+# Compiles BMP files into the program or shared library that links the framework, where
+# GpiLoadBitmap finds them by number. Call it once for a target, from any folder. A file may be the
+# output of a custom command; if that command belongs to another folder, call this from the target's
+# own, and make the target depend on one that builds the file.
 function(tessel_add_resources target)
     set(arguments ${ARGN})
     set(numbers "")
@@ -27,4 +28,12 @@ function(tessel_add_resources target)
         COMMENT "Gathering the resources of ${target}"
         VERBATIM)
     target_sources(${target} PRIVATE ${source})
+
+    # Only the targets of this folder know the command.
+    get_target_property(home ${target} BINARY_DIR)
+    if(NOT home STREQUAL CMAKE_CURRENT_BINARY_DIR)
+        add_custom_target(${target}_resources DEPENDS ${source})
+        add_dependencies(${target} ${target}_resources)
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES GENERATED TRUE)
+    endif()
 endfunction()

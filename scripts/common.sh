@@ -5,8 +5,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Every Debian package that the project uses, by what it is needed for.
 declare -A packages=(
-    [build]="g++ cmake make ninja-build pkg-config fonts-liberation libfontconfig-dev libfreetype-dev
-             libpixman-1-dev libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
+    [build]="g++ cmake make ninja-build pkg-config fonts-liberation libfontconfig-dev
+             libfreetype-dev libpixman-1-dev libxcb1-dev libxcb-ewmh-dev libxcb-icccm4-dev
              libxcb-randr0-dev libxcb-xkb-dev libxkbcommon-x11-dev"
     [probe]="xdotool"
     [display]="xvfb openbox xdotool"

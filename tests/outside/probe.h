@@ -1,4 +1,4 @@
 #pragma once
 
-/// Whether the framework starts, loads both system icon strips and measures text.
+/// Whether the framework starts, loads both system icon strips and resource 1, and measures text.
 bool Probe();
