@@ -35,7 +35,8 @@ mPoint mGpiTextStart(const mString& text, const mPoint& at, const mTextStyle& st
                      const mVector* metrics);
 mPoint mGpiTextStart(const mString& text, const mRect& in, const mTextStyle& style);
 
-/// Its underline: as long as the text, and half the descent below the baseline.
+/// Its underline: as long as the text, and half the descent below the baseline. That of vertical
+/// text runs along the column, off its middle, and can cut wide letters.
 mLine mGpiTextUnderline(const mString& text, const mPoint& at, const mTextStyle& style);
 mLine mGpiTextUnderline(const mString& text, const mRect& in, const mTextStyle& style);
 

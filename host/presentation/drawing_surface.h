@@ -43,7 +43,7 @@ void mPsResetAreas();
 void mPsSetWindowArea(const mPoint& origin, const mSize& size);
 void mPsSetWindowArea(const mRect& rect);
 
-/// Clips drawing to a portable rectangle until the end of the bracket.
+/// Clips drawing to a portable rectangle, in place of the one before, until the end of the bracket.
 void mPsSetClipArea(const mPoint& origin, const mSize& size);
 void mPsSetClipArea(const mRect& rect);
 

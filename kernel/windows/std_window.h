@@ -30,8 +30,8 @@ public:
     /// The look and the class handler that all top-level windows share.
     static mLook* DefaultLook();
     static mMsgHandler* DefaultHandler();
-    /// Keeps the state bits, captures the mouse while button 1 is down, lays out on a resize and
-    /// draws the items.
+    /// Keeps the state bits, captures the mouse from a press of button 1 (not a double click) to
+    /// its release, lays out on a resize and draws the items.
     static int ClassHandler(mWindow* window, mMessage* message);
 
     mString SetText(const mString& newText) override;
