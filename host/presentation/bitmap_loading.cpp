@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <memory>
 #include <new>
 #include <utility>
@@ -85,11 +86,17 @@ long BytesLeft(mBinFile& file) {
     return file.Seek(here, mSEEKSTART) == 0 ? end - here : -1;
 }
 
+// The bytes of a row that hold no pixel. Some writers leave out those of the last row.
+int RowPadding(const mBitmapHeader& header) {
+    const std::int64_t bits = mWide(header.Width()) * header.BitsPerPixel();
+    return header.RowBytes() - static_cast<int>((bits + CHAR_BIT - 1) / CHAR_BIT);
+}
+
 // True only of a header whose rows are all there, so no size in it needs to be trusted.
 bool ReadHeader(mBinFile& file, mBitmapHeader& header) {
     return header.Read(file) == mBMPOK && header.Compression() == mBMPUNCOMPRESSED &&
            IsSupported(mBmpFormatFromHeader(header)) &&
-           mWide(header.RowBytes()) * header.Height() <= BytesLeft(file);
+           mWide(header.RowBytes()) * header.Height() - RowPadding(header) <= BytesLeft(file);
 }
 
 bool ReadRows(mBinFile& file, const mBitmapHeader& header, mBitmap& bitmap) {
@@ -101,7 +108,8 @@ bool ReadRows(mBinFile& file, const mBitmapHeader& header, mBitmap& bitmap) {
         return false;
     for (int y = 0; y < header.Height();) {
         const int count = std::min(chunk, header.Height() - y);
-        const int bytes = count * rowBytes;
+        const bool last = y + count == header.Height();
+        const int bytes = count * rowBytes - (last ? RowPadding(header) : 0);
         if (file.Read(rows.get(), bytes) != bytes || !SetRows(bitmap, y, count, rows.get(), info))
             return false;
         y += count;

@@ -125,7 +125,7 @@ std::optional<BitmapFile> ReadBitmapFile(std::span<const std::uint8_t> bytes) {
     const PackedImage image =
         ImageOf(header, &bytes[bitsAt], bytes.subspan(paletteAt, bitsAt - paletteAt),
                 compact ? kCompactColor : sizeof(Pixel));
-    if (image.RowBytes() * image.height > std::ssize(bytes.subspan(bitsAt)))
+    if (image.ByteCount() > std::ssize(bytes.subspan(bitsAt)))
         return std::nullopt;
     return BitmapFile{header, image};
 }

@@ -135,9 +135,14 @@ TEST_F(Bitmaps, LoadInEveryHeaderFormAndDepthThroughAnyBuffer) {
 
 TEST_F(Bitmaps, WhatLoadsFromAFileLoadsAsAResource) {
     std::vector<std::pair<Bmp, const char*>> cases = {
-        {{.identifier = kStrip | 2}, kPicture}, {{.gap = 2000}, kPicture},
-        {{.gap = -1}, "RBBR\nBRRR\n"},          {{.headerSize = 12, .gap = -1}, "RBBR\nBRRR\n"},
+        {{.identifier = kStrip | 2}, kPicture},
+        {{.gap = 2000}, kPicture},
+        {{.gap = -1}, "RBBR\nBRRR\n"},
+        {{.headerSize = 12, .gap = -1}, "RBBR\nBRRR\n"},
         {{.width = 3}, "RGG.\nGRR.\n"},
+        // The last row can do without its padding.
+        {{.width = 3, .cut = 1}, "RGG.\nGRR.\n"},
+        {{.depth = 1, .cut = 3}, kPicture},
     };
     for (const int headerSize : {12, 15, 16, 40, 64}) {
         for (const int depth : {1, 4, 8, 24}) {
@@ -164,7 +169,7 @@ TEST_F(Bitmaps, WhatLoadsFromAFileLoadsAsAResource) {
 TEST_F(Bitmaps, BadFilesAreRefusedAndLeaveNothing) {
     const std::pair<const char*, Bmp> cases[] = {
         {"rows cut short", {.cut = 1}},
-        {"padding cut short", {.width = 3, .cut = 1}},
+        {"a half-used last byte cut off", {.depth = 4, .width = 3, .cut = 3}},
         {"a header of 108 bytes", {.headerSize = 108}},
         {"a header without a depth", {.headerSize = 14}},
         {"two planes", {.depth = 4, .planes = 2}},

@@ -153,7 +153,7 @@ TEST(BitmapFile, IsNeverReadBeyondItsEnd) {
     const std::vector<std::uint8_t> whole = SampleBitmapFile();
     for (auto end = whole.begin(); end != whole.end(); ++end) {
         const std::vector<std::uint8_t> cut(whole.begin(), end);
-        EXPECT_FALSE(platform::ReadBitmapFile(cut));
+        EXPECT_EQ(platform::ReadBitmapFile(cut).has_value(), whole.end() - end <= 2);
     }
     for (std::size_t at = 0; at < whole.size(); ++at) {
         std::vector<std::uint8_t> damaged = whole;
