@@ -35,6 +35,7 @@ void mGpiFrame(const mArc& arc, const mPen& pen) {
 }
 
 void mGpiRidgeFrame(const mArc& arc, const mPen& pen) {
+    const Figure figure;
     mGpiFrame(arc, pen);
     mGpiFrame(mArc(arc.org, mWrapSub(arc.rad, pen.width), arc.a1, arc.a2), Swapped(pen));
 }

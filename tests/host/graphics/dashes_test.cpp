@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "host/graphics/graphics.h"
+#include "host/graphics/steps.h"
 #include "host/presentation/color_manager.h"
 #include "tests/host/graphics/pixels.h"
 #include "tests/support/dice.h"
@@ -161,6 +162,21 @@ TEST(Dashes, RunOnFromOnePartOfAShapeToTheNext) {
             EXPECT_EQ(canvas.PictureOf([&] { mGpiFrame(wedge.Arc(), pen); }), traced(wedge.Arc()));
         }
     }
+}
+
+TEST(Dashes, RunOnIntoTheInnerArcOfARidgeThatStartsAtTheEndOfTheOuter) {
+    const mArc outer({10, 10}, 9, 450, 4050);
+    const mArc inner(outer.org, outer.rad - 1, outer.a1, outer.a2);
+    ASSERT_EQ(inner.PointAtAngle(inner.a1), outer.PointAtAngle(outer.a2));
+
+    Canvas canvas(21, 21);
+    const mPen pen(0, 0, mLINEDASHDOT, 1);
+    const std::string asOneFigure = canvas.PictureOf([&] {
+        const detail::Figure figure;
+        mGpiTrace(outer, pen);
+        mGpiTrace(inner, pen);
+    });
+    EXPECT_EQ(canvas.PictureOf([&] { mGpiRidgeFrame(outer, pen); }), asOneFigure);
 }
 
 } // namespace
