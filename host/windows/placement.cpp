@@ -1,6 +1,7 @@
 #include "host/windows/placement.h"
 
 #include "host/presentation/device_space.h"
+#include "host/presentation/ps_state.h"
 #include "kernel/windows/styles.h"
 #include "platform/win.h"
 
@@ -44,7 +45,7 @@ int mWinShowActivate(HWND window, int update) {
     if (ChangeVisibility(window, SWP_SHOW | SWP_ACTIVATE, HWND_TOP) != 0)
         return -1;
     if (update != 0)
-        WinUpdateWindow(window);
+        mWinUpdate(window);
     return 0;
 }
 
@@ -91,7 +92,11 @@ int mWinRestore(HWND window) {
 }
 
 int mWinUpdate(HWND window) {
-    return Result(WinUpdateWindow(window));
+    if (mPsState.hps == NULLHANDLE)
+        return Result(WinUpdateWindow(window));
+    // A paint would take the place of the open bracket, which nothing could then end.
+    RECTL unused{};
+    return Result(WinQueryWindowRect(window, &unused));
 }
 
 int mWinMoveTo(HWND window, const mPoint& position) {

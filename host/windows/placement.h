@@ -8,8 +8,8 @@
 #include "kernel/geometry/rect.h"
 #include "kernel/geometry/vector.h"
 
-/// Unless update is 0, the window is painted at once. With TESSEL_RESTACK_WINDOWS, showing also
-/// raises the window and hiding lowers it.
+/// Unless update is 0, mWinUpdate follows. With TESSEL_RESTACK_WINDOWS, showing also raises the
+/// window and hiding lowers it.
 int mWinShowActivate(std::uint32_t window, int update);
 int mWinHideDeactivate(std::uint32_t window);
 
@@ -24,7 +24,7 @@ int mWinHide(std::uint32_t window);
 int mWinMinimize(std::uint32_t window);
 int mWinMaximize(std::uint32_t window);
 int mWinRestore(std::uint32_t window);
-/// Paints the invalid parts at once.
+/// Paints the invalid parts at once. Inside a drawing bracket it only checks the handle.
 int mWinUpdate(std::uint32_t window);
 
 int mWinMoveTo(std::uint32_t window, const mPoint& position);

@@ -57,7 +57,7 @@ public:
     virtual mSize GetSize() const = 0;
     virtual mRect GetRect() const = 0;
 
-    /// Shows and activates; unless update is 0, also paints at once.
+    /// Shows and activates; unless update is 0, also paints as Update does.
     virtual int Show(int update) = 0;
     /// Hides and deactivates.
     virtual int Hide() = 0;
@@ -74,7 +74,7 @@ public:
     virtual int Minimize() = 0;
     virtual int Maximize() = 0;
     virtual int Restore() = 0;
-    /// Paints the invalid parts at once.
+    /// Paints the invalid parts at once; inside a drawing bracket it leaves them to the loop.
     virtual int Update() = 0;
 
     /// A top-level window moves and sizes its frame.

@@ -168,6 +168,16 @@ TEST_F(Exceptions, ABracketThatWasOpenBeforeStaysTheCallers) {
     main.EndDraw();
 }
 
+TEST_F(Exceptions, NoBracketIsLeftOpenWhenAPaintHandlerAsksForAnotherPaint) {
+    Recorder log;
+    mShapeControl panel(&main, mWindowDesc("", {50, 50, 89, 89}), &log);
+    log.On(mWMGVISUPD, Throw);
+    mainLog.On(mWMGVISUPD, [&](mWindow&) { panel.Show(1); });
+    main.SizeBy({1, 1});
+    EXPECT_THROW(Settle(), Trouble);
+    ExpectDrawingShows(main);
+}
+
 TEST_F(Exceptions, AWindowWhoseConstructorIsCutShortLeavesNoTrace) {
     Recorder log;
     std::uint32_t frame = 0;

@@ -157,6 +157,19 @@ TEST_F(Window, ReportsWhatTheHostRefuses) {
     EXPECT_EQ(desktop.LastError(), ERR_BAD_HANDLE);
 }
 
+TEST_F(Window, PaintingAtOnceWaitsWhileABracketIsOpen) {
+    mShapeControl panel(&main, mWindowDesc("", {50, 50, 89, 89}, &look, 0), nullptr);
+    mainLog.On(mWMGVISUPD, [&](mWindow&) {
+        EXPECT_EQ(panel.Show(1), 0);
+        EXPECT_EQ(main.Update(), 0);
+        mGpiPaint(mRect(0, 0, 9, 9), mBrush(kInk));
+    });
+    main.SizeBy({1, 1});
+    Settle();
+    EXPECT_EQ(PixelAt(main, {5, 5}), kInk);
+    EXPECT_EQ(PixelAt(panel, {20, 20}), kFace);
+}
+
 TEST_F(Window, AControlQuitsThroughItsOwner) {
     EXPECT_EQ(mShapeControl().Quit(), 0);
     EXPECT_TRUE(Settle());
