@@ -7,6 +7,7 @@
 #include "host/presentation/host_font.h"
 #include "host/presentation/ps_state.h"
 #include "kernel/foundation/lasting.h"
+#include "platform/win.h"
 
 using namespace detail;
 
@@ -32,15 +33,35 @@ bool IsOutlineCurrent() {
     return currentText.font && currentText.font->attrs.kind == mFONTOUTLINE;
 }
 
+void SetHostCharBox(HPS hps, const mSize& box) {
+    const SIZEF fixedBox{mToFixed(box.w), mToFixed(box.h)};
+    GpiSetCharBox(hps, &fixedBox);
+}
+
+mFontMetrics MetricsIn(HPS hps) {
+    FONTMETRICS host{};
+    GpiQueryFontMetrics(hps, sizeof host, &host);
+    return mFntMetricsFromHost(host);
+}
+
+// Outside a bracket no space has the current font, so one is borrowed.
+mFontMetrics MetricsOnScreen() {
+    const HPS screen = WinGetScreenPS(HWND_DESKTOP);
+    GpiCreateLogFont(screen, nullptr, kLogicalFont, mFntHostAttrs(currentText.font));
+    GpiSetCharSet(screen, kLogicalFont);
+    SetHostCharBox(screen, currentText.charBox);
+    const mFontMetrics metrics = MetricsIn(screen);
+    WinReleasePS(screen);
+    return metrics;
+}
+
 int ScaledMetric(int mFontMetrics::*metric) {
     if (!currentText.font)
         return 0;
     if (!IsOutlineCurrent())
         return currentText.font->metrics.*metric;
     // The record's whole pixels, of a small box, are too coarse to scale up.
-    FONTMETRICS host{};
-    GpiQueryFontMetrics(mPsState.hps, sizeof host, &host);
-    const int length = mFntMetricsFromHost(host).*metric;
+    const int length = (mPsState.hps ? MetricsIn(mPsState.hps) : MetricsOnScreen()).*metric;
     return currentText.charBox.h < 0 ? -length : length;
 }
 
@@ -52,8 +73,7 @@ mFontSpec SpecOf(const mFontSpec& text) {
 
 void detail::ApplyCharBox(const mSize& box) {
     currentText.charBox = box;
-    const SIZEF fixedBox{mToFixed(box.w), mToFixed(box.h)};
-    GpiSetCharBox(mPsState.hps, &fixedBox);
+    SetHostCharBox(mPsState.hps, box);
 }
 
 mFontDesc* mFntCurrent() {

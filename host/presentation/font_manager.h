@@ -79,9 +79,9 @@ int mFntSetCharAngle(int angle);
 /// The displacement of that length along the writing direction, turned by the angle.
 mVector mFntBaselineVector(int length);
 
-/// The metrics of the current font; those of an outline font as the current presentation space
-/// draws it. Its greatest ascender and descender are the top and bottom of its text box and hold
-/// every letter. Its ascent is the height of the tall letters, without accents.
+/// The metrics of the current font; those of an outline font as it is drawn, at its character box.
+/// Its greatest ascender and descender are the top and bottom of its text box and hold every
+/// letter. Its ascent is the height of the tall letters, without accents.
 int mFntMaxAscender();
 int mFntMaxDescender();
 int mFntXHeight();

@@ -13,9 +13,6 @@ constexpr bool kResetsCharBox = true;
 constexpr bool kResetsCharBox = false;
 #endif
 
-// Every selection uses this one logical font.
-constexpr LONG kLogicalFont = 111;
-
 bool IsDefault(const mFontDesc* font) {
     return !font || font == &DefaultFont();
 }

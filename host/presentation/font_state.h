@@ -10,6 +10,9 @@ void mFntInitDefault();
 
 namespace detail {
 
+/// Every selection uses this one logical font.
+inline constexpr int kLogicalFont = 111;
+
 /// The text attributes in use, and those of the screen at start-up. Unlike an mFontSpec that an
 /// application builds, they keep the character box whatever the font.
 extern mFontSpec& currentText;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/gpi/space.h"
+#include "platform/text/face.h"
 
 using namespace platform;
 
@@ -22,8 +23,7 @@ LONG Pixels(double length) {
     return static_cast<LONG>(std::lround(length));
 }
 
-FONTMETRICS MetricsOf(const Font& font, Place box) {
-    const Proportions& proportions = ProportionsOf(font.typeface);
+FONTMETRICS MetricsOf(const Font& font, Place box, const Proportions& proportions) {
     const Place em = font.IsOutline() ? Place{std::abs(box.x), std::abs(box.y)}
                                       : PlaceOf({font.emWidth, font.emHeight});
     const Cell cell = font.IsOutline() ? CellOf(font.typeface, em.x, em.y) : font.cell;
@@ -92,7 +92,7 @@ LONG GpiQueryFonts(HPS hps, ULONG options, const char* faceName, LONG* count, LO
             ++more;
             continue;
         }
-        Store(MetricsOf(font, {kDefaultEm, kDefaultEm}),
+        Store(MetricsOf(font, {kDefaultEm, kDefaultEm}, ProportionsOf(font.typeface)),
               reinterpret_cast<BYTE*>(metrics) + std::ptrdiff_t{length} * (*count)++, length);
     }
     return more;
@@ -101,7 +101,8 @@ LONG GpiQueryFonts(HPS hps, ULONG options, const char* faceName, LONG* count, LO
 BOOL GpiQueryFontMetrics(HPS hps, LONG length, FONTMETRICS* metrics) {
     return WithSpace(hps, length > 0 && metrics, [&](Space& space) {
         const TextStyle style = space.text.Style();
-        Store(MetricsOf(*style.font, style.box), metrics, length);
+        const Proportions drawn = Face::Of(style.font->typeface).DrawnProportions();
+        Store(MetricsOf(*style.font, style.box, drawn), metrics, length);
     });
 }
 

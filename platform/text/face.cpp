@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <freetype/ftadvanc.h>
@@ -61,16 +62,25 @@ double OwnAdvance(FT_Face face, char32_t unicode) {
     return static_cast<double>(advance) / face->units_per_EM;
 }
 
+struct Heights {
+    double low;
+    double high;
+};
+
+/// How far the file's letter reaches, in ems; none if it lacks the letter.
+std::optional<Heights> OwnHeights(FT_Face face, char32_t letter) {
+    if (FT_Get_Char_Index(face, letter) == 0 || FT_Load_Char(face, letter, FT_LOAD_NO_SCALE) != 0)
+        return std::nullopt;
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    const double high = static_cast<double>(metrics.horiBearingY) / face->units_per_EM;
+    return Heights{high - static_cast<double>(metrics.height) / face->units_per_EM, high};
+}
+
 /// The greatest scale, up to 1, at which the letters stay between those heights, in ems.
 double ScaleToFit(FT_Face face, std::u32string_view letters, double bottom, double top) {
     double scale = 1;
     for (const char32_t letter : letters) {
-        if (FT_Get_Char_Index(face, letter) == 0 ||
-            FT_Load_Char(face, letter, FT_LOAD_NO_SCALE) != 0)
-            continue;
-        const FT_Glyph_Metrics& metrics = face->glyph->metrics;
-        const double high = static_cast<double>(metrics.horiBearingY) / face->units_per_EM;
-        const double low = high - static_cast<double>(metrics.height) / face->units_per_EM;
+        const auto [low, high] = OwnHeights(face, letter).value_or(Heights{});
         scale = std::min({scale, high > top ? top / high : 1, low < bottom ? bottom / low : 1});
     }
     return scale;
@@ -94,6 +104,17 @@ Face& Face::Of(Typeface typeface) {
     if (!face)
         face.reset(new Face(typeface));
     return *face;
+}
+
+Proportions Face::DrawnProportions() {
+    Proportions drawn = ProportionsOf(typeface_);
+    if (!face_)
+        return drawn;
+    if (const auto x = OwnHeights(face_, 'x'))
+        drawn.xHeight = x->high * heightScale_;
+    if (const auto d = OwnHeights(face_, 'd'))
+        drawn.tallHeight = d->high * heightScale_;
+    return drawn;
 }
 
 Face::Character Face::LookUp(char32_t unicode) const {

@@ -44,6 +44,10 @@ public:
         return character;
     }
 
+    /// The typeface's proportions with the heights of this file's letters, which can be lower.
+    /// It replaces the glyph last loaded.
+    Proportions DrawnProportions();
+
     /// Loads a glyph, its origin moved by `shift`, and gives the pixels that it touches.
     Box Load(std::uint32_t glyph, const Strike& strike, Place shift);
 

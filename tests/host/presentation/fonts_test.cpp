@@ -112,7 +112,7 @@ TEST(FontManager, SizesOutlineFontsAlone) {
 TEST(FontManager, TellsTheMetricsOfOutlineFontsAsTheyAreDrawn) {
     Canvas canvas(200, 400);
     for (const char* name : {"Helvetica", "Helvetica Bold", "Tms Rmn", "Courier"}) {
-        for (const mSize& box : {mSize(9, 5), {9, 9}, {16, 16}, {90, 40}, {100, 100}, {30, 270}}) {
+        for (const mSize& box : {mSize(9, 5), {9, 9}, {16, 16}, {90, 69}, {100, 100}, {30, 270}}) {
             SCOPED_TRACE(testing::Message() << name << ' ' << box.w << 'x' << box.h);
             for (const ULONG codePage : {437, 850, 1252}) {
                 mFntHostAttrs(Outline(name))->usCodePage = codePage;
@@ -125,9 +125,22 @@ TEST(FontManager, TellsTheMetricsOfOutlineFontsAsTheyAreDrawn) {
             // A row that is barely touched counts as a whole one.
             const double slack = std::max(0.04 * box.h, 1.0);
             EXPECT_NEAR(mFntXHeight(), ReachOf(canvas, "x").above, slack);
-            EXPECT_NEAR(mFntAscent(), ReachOf(canvas, "d").above, 1.25 * slack);
+            EXPECT_NEAR(mFntAscent(), ReachOf(canvas, "d").above, slack);
         }
     }
+}
+
+TEST(FontManager, TellsTheSameMetricsOutsideABracket) {
+    const GraphicsSession session;
+    const auto metrics = [] {
+        mFntSelect(Outline("Courier"));
+        mFntSetCharBox({40, 90});
+        return std::tuple(mFntMaxAscender(), mFntMaxDescender(), mFntXHeight(), mFntAscent());
+    };
+    mPsBeginDrawing(NULLHANDLE, NULLHANDLE, mPSSCREEN);
+    const auto inside = metrics();
+    mPsEndDrawing();
+    EXPECT_EQ(metrics(), inside);
 }
 
 TEST(FontManager, RestoresWhatASpecificationReplaced) {
