@@ -116,13 +116,18 @@ protected:
     /// another, so that the destructor cleans up if a handler throws.
     template <typename HostCall>
     void Create(mMsgHandler* handler, HostCall createHostWindow) {
+        // Not a try block, which a program that is compiled without exceptions could not include.
+        struct Attempt {
+            mMsgHandler*& installed;
+            bool finished = false;
+            ~Attempt() {
+                if (!finished)
+                    installed = nullptr; // With mWMGDESWIN it would expect a whole object.
+            }
+        } attempt{appHandler};
         appHandler = handler;
-        try {
-            createHostWindow();
-        } catch (...) {
-            appHandler = nullptr; // With mWMGDESWIN it would expect a whole object.
-            throw;
-        }
+        createHostWindow();
+        attempt.finished = true;
     }
     /// The Dispatch of every window class.
     int OfferToHandlers(mMessage& message);
