@@ -29,6 +29,7 @@ public:
     int Status() const { return status; }
     /// The code of the last host call that failed, 0 for none. Asking clears it.
     int LastError();
+    /// That of the primary monitor, from whose lower left corner desktop coordinates count.
     mSize ScreenSize() const;
     /// Milliseconds since the system started.
     std::uint32_t CurrentTime() const;

@@ -354,6 +354,7 @@ void Scene::ActAsWindowManager(HWND window) {
                             FocusEvent{shown, on},
                             SizeStateEvent{shown, in_.OneOf(states)},
                             ModifierEvent{on, !on, on, !on, on, on, !on, on},
+                            OffScreenEvent{shown},
                             CloseEvent{shown}};
     screen_.Display().Inject(in_.OneOf(events));
 }

@@ -153,6 +153,32 @@ TEST_F(Selector, AReleaseOffTheCellLeavesNothingBehind) {
     EXPECT_THAT(Commands(), IsEmpty());
 }
 
+TEST_F(Selector, APressThatLosesTheMouseEndsAsIfDraggedOff) {
+    const std::function<void()> interruptions[] = {
+        [&] { bar->Hide(); },
+        [&] { main.Hide(); },
+        [&] { main.Minimize(); },
+        [&] { user.Display().Inject(platform::OffScreenEvent{main.frame}); },
+        [&] { main.CaptureMouse(); },
+    };
+    for (const auto& interrupt : interruptions) {
+        SCOPED_TRACE(&interrupt - interruptions);
+        Build(kButtons);
+        MoveTo(0);
+        Press();
+        interrupt();
+        Settle();
+        EXPECT_FALSE(bar->IsCaptured());
+        Release();
+        main.Restore();
+        main.Show(0);
+        bar->Show(0);
+        MoveTo(0);
+        EXPECT_THAT(Commands(), ElementsAre(Pair(mCMDPRESSED, 0)));
+        EXPECT_THAT(ShownPressed(), IsEmpty());
+    }
+}
+
 TEST_F(Selector, AReleaseElsewhereWithoutAMovePostsNothing) {
     Build(kButtons);
     for (const mPoint& point : {mPoint(100, 60), mPoint(1, 1)}) {

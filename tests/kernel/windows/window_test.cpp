@@ -42,6 +42,19 @@ TEST_F(Window, OperationsKeepTheStateBitsAndReachTheDisplay) {
     }
 }
 
+TEST_F(Window, KnowsTheSizeStateThatTheDesktopGivesIt) {
+    using platform::SizeState;
+    for (const auto& [state, visual] : {std::pair(SizeState::Maximized, mVISMAXIMIZED),
+                                        {SizeState::Minimized, mVISMINIMIZED},
+                                        {SizeState::Normal, mVISRESTORED}}) {
+        mainLog.messages.clear();
+        user.Display().Inject(platform::SizeStateEvent{main.frame, state});
+        Settle();
+        EXPECT_EQ(main.visual, visual);
+        EXPECT_EQ(mainLog.Count(mWMGMINMAXFRM), 1);
+    }
+}
+
 TEST_F(Window, FollowsActivationFocusAndTheMouse) {
     mStdWindow other(nullptr, {"", {300, 300, 350, 350}}, nullptr, 0);
     other.Show(0);

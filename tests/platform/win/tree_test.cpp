@@ -87,6 +87,32 @@ TEST_F(Tree, OwnedFramesFollowTheirOwnerAndOutliveIt) {
     EXPECT_EQ(desktop.State(follows).owner, NULLHANDLE);
 }
 
+TEST_F(Tree, TheDisplayKeepsTheOrderOfOwnedAndHiddenFrames) {
+    const HWND owner = MakeFrame("owner").frame;
+    const HWND other = MakeFrame("other").frame;
+    const HWND owned = MakeFrame("owned").frame;
+    WinSetOwner(owned, owner);
+    const struct {
+        HWND window;
+        ULONG flags;
+        HWND behind;
+        HWND foremost;
+    } steps[] = {
+        {owner, SWP_HIDE, 0, owned},          {owner, SWP_SHOW | SWP_ACTIVATE, 0, owned},
+        {other, SWP_ZORDER, HWND_TOP, other}, {owner, SWP_ZORDER, HWND_TOP, owned},
+        {other, SWP_HIDE, 0, owned},          {owned, SWP_ZORDER, HWND_BOTTOM, owned},
+        {other, SWP_ZORDER, owned, owned},    {other, SWP_SHOW, 0, owned},
+        {owned, SWP_HIDE, 0, other},
+    };
+    for (const auto& step : steps) {
+        Apply(step.window, step.flags, step.behind);
+        Watch({});
+        desktop.MovePointer(owner, {50, 50});
+        const auto hit = std::get<platform::PointerEvent>(desktop.Display().NextEvent().value());
+        EXPECT_EQ(hit.window, step.foremost) << &step - steps;
+    }
+}
+
 TEST_F(Tree, TheTitleAndTheListEntryReachTheDisplay) {
     const auto [frame, client] = MakeFrame("a");
     WinSetWindowText(frame, "Caf\x82");
