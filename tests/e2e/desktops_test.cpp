@@ -180,7 +180,9 @@ TEST_P(Windows, TheProgramLearnsWhatBecameOfItsRequestAndGetsItsClicks) {
 
 // Order
 
-TEST_P(Windows, AnOwnedFrameStaysInFrontOfItsOwner) {
+class Owners : public Windows {};
+
+TEST_P(Owners, AnOwnedFrameStaysInFrontOfItsOwner) {
     Probe owner(kLeft);
     Probe owned(kOverLeft, kFixedFrame, &owner, mSTDONDESKTOP);
     Show(owner);
@@ -199,6 +201,22 @@ TEST_P(Windows, AnOwnedFrameStaysInFrontOfItsOwner) {
         EXPECT_EQ(server.Numbers(Native(owned), "WM_TRANSIENT_FOR"), std::vector{Native(owner)});
         EXPECT_TRUE(IsTold({&owner, &owned}));
     }
+}
+
+TEST_P(Owners, AnOwnerThatIsShownLastCoversNoneOfItsFrames) {
+    Probe owner(kLeft);
+    Probe owned(kOverLeft, kFixedFrame, &owner, mSTDONDESKTOP);
+    Probe ownedInTurn(kOverLeft + mVector(50, 20), kFixedFrame, &owned, mSTDONDESKTOP);
+    const auto inOrder = [&] { return IsInFront(owned, owner) && IsInFront(ownedInTurn, owned); };
+    Show(owned);
+    Show(ownedInTurn);
+    owner.ShowNoActivate();
+    EXPECT_TRUE(Reaches(inOrder));
+    MovePointer(owner, kInside);
+    server.Xdotool("click 1");
+    EXPECT_TRUE(Reaches([&] { return !owner.Of(mWMGMSEBUT1RLS).empty(); }));
+    EXPECT_TRUE(Reaches(inOrder));
+    EXPECT_TRUE(IsTold({&owner, &owned, &ownedInTurn}));
 }
 
 TEST_P(Windows, AHiddenWindowKeepsThePlaceThatItIsGivenInTheOrder) {
@@ -379,14 +397,17 @@ TEST_P(NoMonitors, TheScreenIsTheRootWindow) {
     ExpectTheScreenToBe({0, 0, 1024, 768});
 }
 
-std::vector<Desktop> Desktops() {
+std::vector<Desktop> Desktops(std::vector<Desktop> more = {}) {
     if (std::getenv("TESSEL_TEST_RUNNING_DESKTOP"))
         return {Desktop::Running};
-    return {Desktop::Openbox, Desktop::Xfwm4};
+    more.insert(more.begin(), {Desktop::Openbox, Desktop::Xfwm4});
+    return more;
 }
 
 INSTANTIATE_TEST_SUITE_P(Under, SizeStates, testing::ValuesIn(Desktops()));
 INSTANTIATE_TEST_SUITE_P(Under, Windows, testing::ValuesIn(Desktops()));
+// Icewm takes no notice of an owner that is named after the window has come up.
+INSTANTIATE_TEST_SUITE_P(Under, Owners, testing::ValuesIn(Desktops({Desktop::Icewm})));
 INSTANTIATE_TEST_SUITE_P(Under, Mouse, testing::ValuesIn(Desktops()));
 INSTANTIATE_TEST_SUITE_P(Under, Monitors, testing::Values(Desktop::Openbox, Desktop::Xfwm4));
 INSTANTIATE_TEST_SUITE_P(Under, NoMonitors, testing::Values(Desktop::Bare));

@@ -39,7 +39,7 @@ std::string Describe(const XServer::Area& area) {
 } // namespace
 
 void PrintTo(XServer::Desktop desktop, std::ostream* out) {
-    constexpr const char* kNames[] = {"openbox", "xfwm4", "bare", "running"};
+    constexpr const char* kNames[] = {"openbox", "xfwm4", "icewm", "bare", "running"};
     *out << kNames[static_cast<int>(desktop)];
 }
 

@@ -54,7 +54,7 @@ XServer::XServer(Desktop desktop, int depth, const std::vector<std::string>& opt
     xcb_ = xcb_connect(nullptr, nullptr);
     Require(!xcb_connection_has_error(xcb_), "The X server", server_);
     root_ = xcb_setup_roots_iterator(xcb_get_setup(xcb_)).data->root;
-    if (desktop == Desktop::Openbox || desktop == Desktop::Xfwm4)
+    if (desktop != Desktop::Bare && desktop != Desktop::Running)
         StartManager(desktop);
 }
 
@@ -238,6 +238,9 @@ void XServer::StartManager(Desktop desktop) {
             environment);
         environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + AwaitFirstLine("dbus-daemon", bus_));
         command = {"xfwm4", "--sm-client-disable"};
+    } else if (desktop == Desktop::Icewm) {
+        environment.push_back("ICEWM_PRIVCFG=" + home);
+        command = {"icewm"};
     }
     manager_.emplace(command, environment);
     Require(AwaitManagement(), command.front().c_str(), manager_);

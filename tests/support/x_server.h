@@ -41,6 +41,7 @@ public:
     enum class Desktop {
         Openbox,
         Xfwm4,
+        Icewm,
         Bare,    ///< no window manager
         Running, ///< no private server either: whatever DISPLAY names
     };

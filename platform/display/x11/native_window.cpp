@@ -77,9 +77,11 @@ bool NativeWindow::Update(const TopLevel& wanted, xcb_window_t owner) {
     return false;
 }
 
-void NativeWindow::SetOwner(xcb_window_t owner) {
-    if (std::exchange(owner_, owner) != owner && id_ != XCB_NONE)
-        SetTransience(connection_, id_, owner);
+bool NativeWindow::SetOwner(xcb_window_t owner) {
+    if (std::exchange(owner_, owner) == owner || id_ == XCB_NONE)
+        return false;
+    SetTransience(connection_, id_, owner);
+    return true;
 }
 
 bool NativeWindow::HasArrived() {
@@ -102,6 +104,16 @@ void NativeWindow::FinishState() {
         return;
     if (believed_.state == SizeState::Normal ? SeenState() == SizeState::Normal : !Seen().managed)
         ChangeArea();
+}
+
+bool NativeWindow::IsCoveredByLateOwner() {
+    return HasLateOwner() && Seen().onScreen && IsAbove(connection_, owner_, id_);
+}
+
+void NativeWindow::Remake() {
+    Destroy();
+    Create();
+    remade_ = true;
 }
 
 const Sighting& NativeWindow::Seen() {
@@ -134,7 +146,7 @@ std::optional<Event> NativeWindow::NextChange(bool inputRead) {
         return SizeStateEvent{handle_, state};
     if (seen.area && std::exchange(believed_.area, *seen.area) != seen.area)
         return PlaceEvent{handle_, *seen.area};
-    if (std::exchange(onScreen_, seen.onScreen) && !onScreen_)
+    if (std::exchange(remade_, false) || (std::exchange(onScreen_, seen.onScreen) && !onScreen_))
         return OffScreenEvent{handle_};
     return std::nullopt;
 }
@@ -155,6 +167,7 @@ void NativeWindow::Create() {
     gc_ = xcb_generate_id(xcb);
     xcb_create_gc(xcb, gc_, id_, 0, nullptr);
     changingState_ = believed_.state != SizeState::Normal;
+    firstOwner_ = owner_;
 
     SetIdentity(connection_, id_);
     SetInitialState(connection_, id_, believed_);
@@ -174,7 +187,7 @@ void NativeWindow::Destroy() {
     xcb_free_gc(connection_.Xcb(), gc_);
     xcb_destroy_window(connection_.Xcb(), std::exchange(id_, XCB_NONE));
     frame_ = XCB_NONE;
-    changingState_ = mapped_ = onScreen_ = false;
+    changingState_ = mapped_ = onScreen_ = remade_ = false;
     seen_.reset();
 }
 

@@ -38,7 +38,9 @@ public:
     /// Asks for whatever is news. True if that is its coming or a size state, which takes the
     /// steps below to see through.
     bool Update(const TopLevel& wanted, xcb_window_t owner);
-    void SetOwner(xcb_window_t owner);
+
+    /// True if the X window was up, with another owner.
+    bool SetOwner(xcb_window_t owner);
 
     bool HasArrived();
     bool HasItsState();
@@ -46,6 +48,13 @@ public:
 
     /// Asks for what had to wait for the state.
     void FinishState();
+
+    /// Some window managers read a window's owner only as the window comes up. One that was named
+    /// later can then cover it, until it is made again.
+    bool HasLateOwner() const { return id_ && owner_ && owner_ != firstOwner_; }
+    void CountOwnerAsLate() { firstOwner_ = XCB_NONE; }
+    bool IsCoveredByLateOwner();
+    void Remake();
 
     // Hearing
 
@@ -76,6 +85,7 @@ private:
     xcb_window_t id_ = XCB_NONE;
     xcb_window_t frame_ = XCB_NONE;
     xcb_window_t owner_ = XCB_NONE;
+    xcb_window_t firstOwner_ = XCB_NONE; // as the X window was made
     xcb_gcontext_t gc_ = XCB_NONE;
 
     TopLevel believed_;
@@ -85,6 +95,7 @@ private:
     std::optional<Sighting> seen_; // none if something has changed since
     bool mapped_ = false;          // has been so at least once
     bool onScreen_ = false;        // as last reported
+    bool remade_ = false;          // and so has left the screen, which is yet to be reported
 };
 
 using NativeWindows = std::map<HWND, NativeWindow>;

@@ -1,6 +1,7 @@
 #include "platform/display/x11/negotiation.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "platform/display/poll.h"
@@ -26,11 +27,10 @@ void Negotiation::Update(HWND window, const TopLevel& wanted) {
 }
 
 void Negotiation::Commit() {
-    for (auto& [handle, window] : windows_)
-        window.SetOwner(IdOf(windows_, window.Believed().owner));
-    if (stage_ == Stage::Settled)
+    NameOwners();
+    if (stage_ > Stage::Focus)
         SendRestackings();
-    if (focus_.Update(stage_ == Stage::Settled))
+    if (focus_.Update(stage_ > Stage::Focus))
         Enter(Stage::Arrivals);
 }
 
@@ -55,6 +55,10 @@ void Negotiation::Hear(const xcb_generic_event_t& event) {
     case XCB_UNMAP_NOTIFY:
         return LookAgain(As<xcb_map_notify_event_t>(event).window, event);
     case XCB_FOCUS_IN:
+        // The user may have raised an owner.
+        if (stage_ == Stage::Settled)
+            CheckOrder();
+        [[fallthrough]];
     case XCB_FOCUS_OUT:
         // This is all that some windows hear of a switch to another desktop.
         return LookAgain(As<xcb_focus_in_event_t>(event).event, event);
@@ -76,7 +80,7 @@ std::optional<Event> Negotiation::NextChange(bool inputRead) {
         if (std::optional<Event> change = window.NextChange(inputRead))
             return change;
     }
-    return stage_ == Stage::Settled ? focus_.NextChange() : std::nullopt;
+    return stage_ > Stage::Focus ? focus_.NextChange() : std::nullopt;
 }
 
 void Negotiation::Enter(Stage stage) {
@@ -99,7 +103,10 @@ bool Negotiation::IsGranted() {
     if (stage_ == Stage::Focus)
         return focus_.IsGranted();
     return std::ranges::all_of(windows_, [this](NativeWindows::value_type& entry) {
-        return stage_ == Stage::Arrivals ? entry.second.HasArrived() : entry.second.HasItsState();
+        NativeWindow& window = entry.second;
+        return stage_ == Stage::Arrivals ? window.HasArrived()
+               : stage_ == Stage::States ? window.HasItsState()
+                                         : !window.IsCoveredByLateOwner();
     });
 }
 
@@ -113,10 +120,48 @@ void Negotiation::FinishStage() {
             window.FinishState();
         focus_.Repeat();
         Enter(Stage::Focus);
-    } else {
+    } else if (stage_ == Stage::Focus) {
         focus_.Finish();
         SendRestackings();
-        Enter(Stage::Settled);
+        CheckOrder();
+    } else {
+        MendOrder();
+    }
+}
+
+void Negotiation::CheckOrder() {
+    if (std::ranges::none_of(windows_ | std::views::values, &NativeWindow::HasLateOwner))
+        return Enter(Stage::Settled);
+    fence_.Post();
+    Enter(Stage::Order);
+}
+
+// One window at a time, since it may be the owner of the next.
+void Negotiation::MendOrder() {
+    for (auto& [handle, window] : windows_) {
+        if (window.IsCoveredByLateOwner()) {
+            window.Remake();
+            NameOwners();
+            return Enter(Stage::Arrivals);
+        }
+    }
+    Enter(Stage::Settled);
+}
+
+void Negotiation::NameOwners() {
+    for (auto& [handle, window] : windows_) {
+        if (window.SetOwner(IdOf(windows_, window.Believed().owner)))
+            DoubtOwnedBy(handle);
+    }
+}
+
+// A window manager that gives a window a new owner may lose track of what that window owns.
+void Negotiation::DoubtOwnedBy(HWND owner) {
+    for (auto& [handle, window] : windows_) {
+        if (window.Believed().owner == owner) {
+            window.CountOwnerAsLate();
+            DoubtOwnedBy(handle);
+        }
     }
 }
 

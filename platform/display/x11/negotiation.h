@@ -37,7 +37,7 @@ public:
 
 private:
     /// What is being waited for. Each of these may upset the ones after it.
-    enum class Stage { Arrivals, States, Focus, Settled };
+    enum class Stage { Arrivals, States, Focus, Order, Settled };
 
     struct Restacking {
         HWND window;
@@ -50,6 +50,10 @@ private:
     void Advance();
     bool IsGranted();
     void FinishStage();
+    void CheckOrder();
+    void MendOrder();
+    void NameOwners();
+    void DoubtOwnedBy(HWND owner);
     void SendRestackings();
     void LookAgain(xcb_window_t id, const xcb_generic_event_t& event);
 
@@ -57,7 +61,7 @@ private:
     Fence fence_;
     NativeWindows windows_;
     KeyboardFocus focus_;
-    std::vector<Restacking> restackings_; // which cannot be checked, and so wait until Settled
+    std::vector<Restacking> restackings_; // which cannot be checked, and so wait for Order
 
     Stage stage_ = Stage::Settled;
     Fence::Ticket asked_ = 0; // behind the requests of this stage

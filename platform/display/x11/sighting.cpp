@@ -1,6 +1,7 @@
 #include "platform/display/x11/sighting.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include <xcb/xcb_icccm.h>
@@ -100,6 +101,17 @@ private:
     xcb_translate_coordinates_cookie_t corner_;
 };
 
+Reply<xcb_query_tree_reply_t> QueryTree(Connection& connection, xcb_window_t window) {
+    xcb_connection_t* xcb = connection.Xcb();
+    return Reply<xcb_query_tree_reply_t>(
+        xcb_query_tree_reply(xcb, xcb_query_tree(xcb, window), nullptr));
+}
+
+xcb_window_t OutermostFrame(Connection& connection, xcb_window_t window) {
+    const auto tree = QueryTree(connection, window);
+    return !tree || tree->parent == tree->root ? window : OutermostFrame(connection, tree->parent);
+}
+
 } // namespace
 
 // Window managers change the state first and the area after it. Asked the other way round, the
@@ -114,6 +126,15 @@ Sighting Look(Connection& connection, xcb_window_t window, xcb_window_t frame) {
     if (sighting.minimized || !sighting.arrived)
         sighting.area.reset();
     return sighting;
+}
+
+bool IsAbove(Connection& connection, xcb_window_t front, xcb_window_t back) {
+    const auto root = QueryTree(connection, connection.Root());
+    if (!root)
+        return false;
+    const std::span order(xcb_query_tree_children(root.get()), root->children_len);
+    return std::ranges::find(order, OutermostFrame(connection, front)) >
+           std::ranges::find(order, OutermostFrame(connection, back));
 }
 
 bool IsLookedAt(Connection& connection, xcb_atom_t property) {

@@ -21,6 +21,9 @@ struct Sighting {
 /// the frame, or made up. `frame` is the window's parent.
 Sighting Look(Connection& connection, xcb_window_t window, xcb_window_t frame);
 
+/// Whether `front`, with whatever has been put round it, is stacked above `back`.
+bool IsAbove(Connection& connection, xcb_window_t front, xcb_window_t back);
+
 /// Whether a change of that property of a window calls for another look.
 bool IsLookedAt(Connection& connection, xcb_atom_t property);
 
