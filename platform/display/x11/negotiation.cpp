@@ -1,7 +1,6 @@
 #include "platform/display/x11/negotiation.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "platform/display/poll.h"
@@ -130,7 +129,8 @@ void Negotiation::FinishStage() {
 }
 
 void Negotiation::CheckOrder() {
-    if (std::ranges::none_of(windows_ | std::views::values, &NativeWindow::HasLateOwner))
+    if (std::ranges::none_of(windows_, &NativeWindow::HasLateOwner,
+                             &NativeWindows::value_type::second))
         return Enter(Stage::Settled);
     fence_.Post();
     Enter(Stage::Order);
